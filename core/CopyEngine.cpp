@@ -1,0 +1,73 @@
+#include "CopyEngine.h"
+
+#include "AnsiPath.h"
+#include "DatedNames.h"
+#include "Settings.h"
+#include "uPath.h"
+
+namespace {
+
+// The shell reads a list of names: each ends in a zero byte, the list in a
+// second one. The buffer is as long as the path, so no path is ever cut.
+std::string NameList(const std::string& path)
+{
+    std::string list = path;
+    list.push_back('\0');
+    list.push_back('\0');
+    return list;
+}
+
+} // namespace
+
+std::string SameNameMessage(const std::string& newName, const CodePage& cp)
+{
+    return "日付を付けた場合も同一ファイル名 \"" + cp.ToUtf8(newName) +
+           "\" となる為、コピーを作成できませんでした。";
+}
+
+void ProcessItem(std::string path, std::string pattern, const System& sys)
+{
+    if (HistoryType) {
+        CopyIntoDateFolder(path, MakeFolderName(pattern, sys), sys);
+        return;
+    }
+    const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
+    if (ExtractFileName(path, sys.codePage) == newName) {
+        sys.shell.ShowMessage(SameNameMessage(newName, sys.codePage), "トメロ", kMbOk | kMbIconWarning);
+        return;
+    }
+    CopyWithDatedName(path, newName, sys);
+}
+
+void CopyIntoDateFolder(std::string path, std::string folder, const System& sys)
+{
+    const std::string dir = ExtractFilePath(path, sys.codePage);
+    // A folder that cannot be made shows up as the shell's own failure below.
+    if (!IsDirectory(dir + folder, sys.shell))
+        sys.shell.MakeDirectory(dir + folder);
+    CopyItem(path, dir + folder + "\\" + ExtractFileName(path, sys.codePage), sys);
+}
+
+void CopyWithDatedName(std::string path, std::string newName, const System& sys)
+{
+    CopyItem(path, ExtractFilePath(path, sys.codePage) + newName, sys);
+}
+
+void CopyItem(std::string source, std::string destination, const System& sys)
+{
+    try {
+        ShellFileOperation(kFoCopy, std::move(source), std::move(destination), sys);
+    } catch (...) {
+        // The shell has shown its own dialogs; the item simply has no copy.
+    }
+}
+
+int ShellFileOperation(unsigned function, std::string source, std::string destination, const System& sys)
+{
+    ShellRequest request;
+    request.function = function;
+    request.from = NameList(source);
+    request.to = NameList(destination);
+    request.flags = kFofAllowUndo;
+    return sys.shell.FileOperation(request);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// A local date and time as the system clock gives it.
+struct DateTime {
+    int year = 1899;
+    int month = 12;   // 1..12
+    int day = 30;     // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+// 1 = Sunday .. 7 = Saturday, for the proleptic Gregorian calendar.
+int DayOfWeek(const DateTime& t);
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime Now() const = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// The class library's exception: what reaches the user's error box.
+// The message is UTF-8, so that Japanese text and ANSI paths meet in one form.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& messageUtf8) : std::runtime_error(messageUtf8) {}
+    std::string Message() const { return what(); }
+};

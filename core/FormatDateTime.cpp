@@ -1,0 +1,290 @@
+#include "FormatDateTime.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+int DayOfWeek(const DateTime& t)
+{
+    // Days since 1970-01-01 in the proleptic Gregorian calendar, counting
+    // years from March so that the leap day comes last.
+    const long long y = static_cast<long long>(t.year) - (t.month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long monthFromMarch = (t.month + 9) % 12;
+    const long long dayOfYear = (153 * monthFromMarch + 2) / 5 + t.day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long long days = era * 146097 + dayOfEra - 719468;
+    // 1970-01-01 was a Thursday.
+    return static_cast<int>(((days + 4) % 7 + 7) % 7) + 1;
+}
+
+namespace {
+
+// A date outside the tables names nothing rather than reading past them.
+template <std::size_t N>
+const std::string& NameAt(const std::array<std::string, N>& names, int oneBased)
+{
+    static const std::string none;
+    return oneBased >= 1 && oneBased <= static_cast<int>(N) ? names[oneBased - 1] : none;
+}
+
+void AppendNumber(std::string& out, int value, std::size_t digits)
+{
+    const std::string text = std::to_string(value);
+    if (text.size() < digits)
+        out.append(digits - text.size(), '0');
+    out += text;
+}
+
+char ToUpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Case-insensitive for ASCII only, as the pattern keywords are.
+bool StartsWithNoCase(const std::string& s, std::size_t pos, std::string_view word)
+{
+    if (s.size() - pos < word.size())
+        return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (ToUpperAscii(s[pos + k]) != ToUpperAscii(word[k]))
+            return false;
+    return true;
+}
+
+bool IsAmPmAt(const std::string& s, std::size_t pos)
+{
+    return StartsWithNoCase(s, pos, "am/pm") || StartsWithNoCase(s, pos, "a/p") || StartsWithNoCase(s, pos, "ampm");
+}
+
+// The eras are oldest first, so the last one already begun is the current one.
+const Era* EraOf(const DateTime& t, const std::vector<Era>& eras)
+{
+    const Era* current = nullptr;
+    for (const Era& era : eras) {
+        const bool begun = era.startYear != t.year    ? era.startYear < t.year
+                           : era.startMonth != t.month ? era.startMonth < t.month
+                                                       : era.startDay <= t.day;
+        if (begun)
+            current = &era;
+    }
+    return current;
+}
+
+class Formatter {
+public:
+    Formatter(const DateTime& t, const FormatSettings& fs, const CodePage& cp) : t_(t), fs_(fs), cp_(cp) {}
+
+    void Append(const std::string& f);
+    std::string Result() { return std::move(out_); }
+
+private:
+    bool IsLead(char c) const { return cp_.IsLeadByte(static_cast<unsigned char>(c)); }
+
+    // A double-byte character cut off by the end of the text counts as one byte.
+    std::size_t CharLength(const std::string& s, std::size_t pos) const
+    {
+        return IsLead(s[pos]) && pos + 1 < s.size() ? 2 : 1;
+    }
+
+    bool TwelveHourAhead(const std::string& f, std::size_t pos) const;
+
+    const DateTime& t_;
+    const FormatSettings& fs_;
+    const CodePage& cp_;
+    std::string out_;
+    int level_ = 0;
+};
+
+// An hour uses the 12-hour clock when the next am/pm element comes before the next hour.
+bool Formatter::TwelveHourAhead(const std::string& f, std::size_t pos) const
+{
+    bool betweenQuotes = false;
+    while (pos < f.size()) {
+        const char c = f[pos];
+        if (IsLead(c)) {
+            pos += CharLength(f, pos);
+            continue;
+        }
+        if (c == 'h' || c == 'H')
+            return false;
+        if ((c == 'a' || c == 'A') && !betweenQuotes)
+            return IsAmPmAt(f, pos);
+        if (c == '\'' || c == '"')
+            betweenQuotes = !betweenQuotes;
+        ++pos;
+    }
+    return false;
+}
+
+void Formatter::Append(const std::string& f)
+{
+    // Like the class library, a format named inside a format is expanded, but
+    // one named inside that is not, so settings that refer to each other end.
+    if (level_ >= 2)
+        return;
+    ++level_;
+
+    char lastToken = ' ';
+    bool twelveHour = false;
+    std::size_t i = 0;
+    while (i < f.size()) {
+        const char starter = f[i];
+        if (IsLead(starter)) {
+            const std::size_t length = CharLength(f, i);
+            out_.append(f, i, length);
+            i += length;
+            lastToken = ' ';
+            continue;
+        }
+        ++i;
+
+        char token = ToUpperAscii(starter);
+        if (token >= 'A' && token <= 'Z') {
+            // "m" straight after an hour means minutes.
+            if (token == 'M' && lastToken == 'H')
+                token = 'N';
+            lastToken = token;
+        }
+        auto takeCount = [&] {
+            const std::size_t first = i;
+            while (i < f.size() && f[i] == starter)
+                ++i;
+            return i - first + 1;
+        };
+
+        switch (token) {
+        case 'Y':
+            if (takeCount() <= 2)
+                AppendNumber(out_, t_.year % 100, 2);
+            else
+                AppendNumber(out_, t_.year, 4);
+            break;
+        case 'G': {
+            const std::size_t count = takeCount();
+            if (const Era* era = EraOf(t_, fs_.eras); era && !era->name.empty())
+                out_.append(era->name, 0, count == 1 ? CharLength(era->name, 0) : era->name.size());
+            break;
+        }
+        case 'E': {
+            const std::size_t digits = takeCount() == 1 ? 1 : 2;
+            const Era* era = EraOf(t_, fs_.eras);
+            AppendNumber(out_, era ? t_.year - era->startYear + 1 : t_.year, digits);
+            break;
+        }
+        case 'M': {
+            const std::size_t count = takeCount();
+            if (count <= 2)
+                AppendNumber(out_, t_.month, count);
+            else
+                out_ += NameAt(count == 3 ? fs_.shortMonthNames : fs_.longMonthNames, t_.month);
+            break;
+        }
+        case 'N':
+            AppendNumber(out_, t_.minute, std::min<std::size_t>(takeCount(), 2));
+            break;
+        case 'D': {
+            const std::size_t count = takeCount();
+            if (count <= 2)
+                AppendNumber(out_, t_.day, count);
+            else if (count == 3)
+                out_ += NameAt(fs_.shortDayNames, DayOfWeek(t_));
+            else if (count == 4)
+                out_ += NameAt(fs_.longDayNames, DayOfWeek(t_));
+            else
+                Append(count == 5 ? fs_.shortDateFormat : fs_.longDateFormat);
+            break;
+        }
+        case 'H': {
+            const std::size_t digits = std::min<std::size_t>(takeCount(), 2);
+            if (TwelveHourAhead(f, i))
+                twelveHour = true;
+            int hour = t_.hour;
+            if (twelveHour)
+                hour = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
+            AppendNumber(out_, hour, digits);
+            break;
+        }
+        case 'S':
+            AppendNumber(out_, t_.second, std::min<std::size_t>(takeCount(), 2));
+            break;
+        case 'Z':
+            AppendNumber(out_, t_.millisecond, std::min<std::size_t>(takeCount(), 3));
+            break;
+        case 'T':
+            Append(takeCount() == 1 ? fs_.shortTimeFormat : fs_.longTimeFormat);
+            break;
+        case 'C':
+            takeCount();
+            Append(fs_.shortDateFormat);
+            if (t_.hour != 0 || t_.minute != 0 || t_.second != 0) {
+                out_ += ' ';
+                Append(fs_.longTimeFormat);
+            }
+            break;
+        case 'A': {
+            // Only the keyword itself is consumed: "aa" is two literal a's.
+            const std::size_t at = i - 1;
+            const bool pm = t_.hour >= 12;
+            if (StartsWithNoCase(f, at, "am/pm")) {
+                out_.append(f, at + (pm ? 3 : 0), 2);
+                i = at + 5;
+                twelveHour = true;
+            } else if (StartsWithNoCase(f, at, "a/p")) {
+                out_ += f[at + (pm ? 2 : 0)];
+                i = at + 3;
+                twelveHour = true;
+            } else if (StartsWithNoCase(f, at, "ampm")) {
+                out_ += pm ? fs_.timePMString : fs_.timeAMString;
+                i = at + 4;
+                twelveHour = true;
+            } else if (StartsWithNoCase(f, at, "aaaa")) {
+                out_ += NameAt(fs_.longDayNames, DayOfWeek(t_));
+                i = at + 4;
+            } else if (StartsWithNoCase(f, at, "aaa")) {
+                out_ += NameAt(fs_.shortDayNames, DayOfWeek(t_));
+                i = at + 3;
+            } else {
+                out_ += starter;
+            }
+            break;
+        }
+        case '/':
+            if (fs_.dateSeparator != '\0')
+                out_ += fs_.dateSeparator;
+            break;
+        case ':':
+            if (fs_.timeSeparator != '\0')
+                out_ += fs_.timeSeparator;
+            break;
+        case '\'':
+        case '"': {
+            // Step over double-byte characters whole so a trail byte never closes the quote.
+            const std::size_t first = i;
+            while (i < f.size() && f[i] != starter)
+                i += CharLength(f, i);
+            out_.append(f, first, i - first);
+            if (i < f.size())
+                ++i;
+            break;
+        }
+        default:
+            out_ += starter;
+            break;
+        }
+    }
+    --level_;
+}
+
+}  // namespace
+
+std::string FormatDateTime(const std::string& pattern, const DateTime& t, const FormatSettings& fs, const CodePage& cp)
+{
+    Formatter formatter(t, fs, cp);
+    formatter.Append(pattern);
+    return formatter.Result();
+}

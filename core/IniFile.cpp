@@ -1,0 +1,48 @@
+#include "IniFile.h"
+
+#include "Exception.h"
+#include "StrToInt.h"
+
+namespace {
+// The read buffer holds 2047 bytes of value and the terminating zero.
+constexpr size_t kReadBufferSize = 2048;
+}
+
+TIniFile::TIniFile(std::string fileName, ProfileService& service, const CodePage& cp)
+    : fileName_(std::move(fileName)), service_(service), cp_(cp)
+{
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
+{
+    return service_.GetString(fileName_, section, key, def, kReadBufferSize);
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
+{
+    std::string text = ReadString(section, key, "");
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text = "$" + text.substr(2);
+    return StrToIntDef(text, def);
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    if (!service_.WriteString(fileName_, section, key, value))
+        throw Exception(cp_.ToUtf8(fileName_) + " に書き込めません");
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include "CodePage.h"
+#include "ProfileService.h"
+
+// The class library's profile file: typed reads and writes of one INI file,
+// each handed straight to the profile service. Opening it opens nothing.
+class TIniFile {
+public:
+    TIniFile(std::string fileName, ProfileService& service, const CodePage& cp);
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    // Each raises Exception "<file> に書き込めません" when the service fails.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+private:
+    std::string fileName_;
+    ProfileService& service_;
+    const CodePage& cp_;
+};

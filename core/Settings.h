@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include "System.h"
+
+// The program's settings, one variable per key of tomelo.ini, holding their
+// start values until ReadSettings runs.
+extern bool HistoryType;        // true: into a date folder; false: dated name
+extern int DateAddPosition;     // 0: date at the start of the name; else at the end
+extern std::string DateFormat;  // date format pattern, ANSI
+extern bool AskOverWrite;       // kept for the file's sake; nothing consults it
+extern int NormalPosTop;
+extern int NormalPosLeft;
+extern bool StayOnTop;
+
+// Puts every setting back to its start value.
+void ResetSettings();
+
+// tomelo.ini in the executable's own folder.
+std::string SettingsFilePath(const System& sys);
+
+// Missing file or keys leave the start values; nothing is reported.
+void ReadSettings(const System& sys);
+// Raises Exception at the first key that cannot be written; the keys before
+// it are written, the rest are not.
+void WriteSettings(const System& sys);

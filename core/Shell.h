@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The Windows values that cross this seam, spelled out so that the core
+// needs no Windows header.
+constexpr unsigned kFoCopy = 0x0002;
+constexpr unsigned kFofAllowUndo = 0x0040;
+constexpr unsigned kMbOk = 0x0000;
+constexpr unsigned kMbIconWarning = 0x0030;
+constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
+constexpr std::uint32_t kFileAttributeDirectory = 0x10;
+
+// One file operation as the shell takes it: from and to are lists of names,
+// each ended by a zero byte and the list by a second one.
+struct ShellRequest {
+    unsigned function = 0;
+    std::string from;
+    std::string to;
+    unsigned flags = 0;
+};
+
+// What the copy engine asks of the machine. The owner of every dialog is the
+// application's hidden window; implementations know it.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual std::uint32_t FileAttributes(const std::string& path) = 0;
+    // One level only; false when the folder could not be made.
+    virtual bool MakeDirectory(const std::string& path) = 0;
+    // The shell's own result: 0 on success.
+    virtual int FileOperation(const ShellRequest& request) = 0;
+    virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;
+};

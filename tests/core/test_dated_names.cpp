@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+#include "uGlobal.h"
+
+namespace {
+
+struct DatedNameCase {
+    const char* name;
+    const char* pattern;
+    int position;
+    const char* expected;
+};
+
+class DatedNameTable : public ::testing::TestWithParam<DatedNameCase> {};
+
+TEST_P(DatedNameTable, GivesTheDatedName)
+{
+    FakeSystem fake;
+    const DatedNameCase& c = GetParam();
+    EXPECT_EQ(MakeDatedName(std::string("C:\\Docs\\") + c.name, c.pattern, c.position, fake.system), c.expected)
+        << c.name << " with \"" << c.pattern << "\" at " << c.position;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valentine2004, DatedNameTable,
+    ::testing::Values(
+        DatedNameCase{"2004-02-13report.doc", "yyyy-mm-dd", 0, "2004-02-14report.doc"},
+        DatedNameCase{"2004-02-13report.doc", "yyyy-mm-dd", 1, "2004-02-13report2004-02-14.doc"},
+        DatedNameCase{"report.doc", "yyyy-mm-dd", 0, "2004-02-14report.doc"},
+        DatedNameCase{"report.doc", "yyyy-mm-dd", 1, "report2004-02-14.doc"},
+        DatedNameCase{"report2004-02-13.doc", "yyyy-mm-dd", 1, "report2004-02-14.doc"},
+        DatedNameCase{"report2004-02-13.doc", "yyyy-mm-dd", 0, "2004-02-14report2004-02-13.doc"},
+        DatedNameCase{"report-2004-02-13.doc", "-yyyy-mm-dd", 1, "report-2004-02-14.doc"},
+        DatedNameCase{"report2004-02-13.doc", "-yyyy-mm-dd", 1, "report2004-02-13-2004-02-14.doc"},
+        DatedNameCase{"2004-02-13report.doc", "yy-mm-dd", 0, "04-02-14report.doc"},
+        DatedNameCase{"1-2-3report.doc", "yyyy-mm-dd", 0, "2004-02-14report.doc"},
+        DatedNameCase{"-02-13report.doc", "yyyy-mm-dd", 0, "2004-02-14report.doc"},
+        DatedNameCase{"-report.doc", "yyyy-mm-dd", 0, "2004-02-14-report.doc"},
+        DatedNameCase{"20040213report.doc", "yyyy-mm-dd", 0, "2004-02-1420040213report.doc"},
+        DatedNameCase{"-2004-02-13report.doc", "yyyy-mm-dd", 0, "2004-02-14-13report.doc"},
+        DatedNameCase{"2004-02-13-report.doc", "yyyy-mm-dd-", 0, "2004-02-14-report.doc"},
+        DatedNameCase{"2004-02-13report.doc", "yyyy-mm-dd-", 0, "2004-02-14-2004-02-13report.doc"},
+        DatedNameCase{"report2004-02-13-.doc", "yyyy-mm-dd", 1, "report2004-2004-02-14.doc"},
+        DatedNameCase{"2004-02-13report.doc", "", 0, "20040214-02-13report.doc"},
+        DatedNameCase{"memo_v2.doc", "", 1, "memo_v20040214.doc"},
+        DatedNameCase{"12345.txt", "yyyy-mm-dd", 0, "2004-02-14.txt"},
+        DatedNameCase{"12345.txt", "yyyy-mm-dd", 1, "2004-02-14.txt"},
+        DatedNameCase{"2004-02-13.doc", "yyyy-mm-dd", 0, "2004-02-14.doc"},
+        DatedNameCase{"2004-02-13.doc", "yyyy-mm-dd", 1, "2004-02-14.doc"},
+        DatedNameCase{"2004.txt", "yyyy-mm-dd", 0, "2004-02-14.txt"},
+        DatedNameCase{"-.doc", "yyyy-mm-dd", 0, "2004-02-14.doc"},
+        // 報告書2004-02-13.doc in Shift-JIS; 報 ends in 0x5C's neighbour 0xF1, 告 and 書 are plain.
+        DatedNameCase{"\x95\xf1\x8d\x90\x8f\x91" "2004-02-13.doc", "yyyy-mm-dd", 1,
+                      "\x95\xf1\x8d\x90\x8f\x91" "2004-02-14.doc"},
+        DatedNameCase{"archive.tar.gz", "yyyy-mm-dd", 1, "archive.tar2004-02-14.gz"},
+        DatedNameCase{".profile", "yyyy-mm-dd", 0, "2004-02-14.profile"},
+        DatedNameCase{"report2004-02-14.doc", "yyyy-mm-dd", 1, "report2004-02-14.doc"},
+        // Any position other than 0 puts the date at the end.
+        DatedNameCase{"report.doc", "yyyy-mm-dd", 7, "report2004-02-14.doc"},
+        DatedNameCase{"report.doc", "yyyy-mm-dd", -1, "report2004-02-14.doc"},
+        // An all-digit date text takes the whole leading digit run for a date.
+        DatedNameCase{"7report.doc", "", 0, "20040214report.doc"},
+        // Letters compare exactly: "Feb" is not "FEB".
+        DatedNameCase{"FEB-13report.doc", "mmm-dd", 0, "Feb-14FEB-13report.doc"},
+        DatedNameCase{"Feb-13report.doc", "mmm-dd", 0, "Feb-14report.doc"}));
+
+TEST(DatedNames, DateTextOfTheOfferedPatterns)
+{
+    FakeSystem fake;
+    const std::pair<const char*, const char*> cases[] = {
+        {"yyyy-mm-dd", "2004-02-14"}, {"yy-mm-dd", "04-02-14"},   {"-yyyy-mm-dd", "-2004-02-14"},
+        {"-yy-mm-dd", "-04-02-14"},   {"yyyy-mm-dd-", "2004-02-14-"}, {"yy-mm-dd-", "04-02-14-"},
+        {"", "20040214"},             {"yyyy-mm-dd_hhnn", "2004-02-14_0905"},
+    };
+    for (const auto& [pattern, text] : cases)
+        EXPECT_EQ(MakeDateText(pattern, fake.system), text) << pattern;
+}
+
+TEST(DatedNames, FolderNameIsTheDateText)
+{
+    FakeSystem fake;
+    EXPECT_EQ(MakeFolderName("", fake.system), "20040214");
+    EXPECT_EQ(MakeFolderName("yyyy-mm-dd", fake.system), "2004-02-14");
+}
+
+TEST(DatedNames, DotBeforeTheLastBackslashIsNoExtension)
+{
+    FakeSystem fake;
+    EXPECT_EQ(MakeDatedName("C:\\Data.old\\notes", "yyyy-mm-dd", 1, fake.system), "notes2004-02-14");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\Project.old", "yyyy-mm-dd", 1, fake.system), "Project2004-02-14.old");
+}
+
+TEST(DatedNames, PathEndingInBackslashGivesTheDateTextAlone)
+{
+    FakeSystem fake;
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", 0, fake.system), "2004-02-14");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", 1, fake.system), "2004-02-14");
+}
+
+TEST(DatedNames, EmptyDateTextGivesTheItemsOwnName)
+{
+    FakeSystem fake;
+    // A quoted empty text formats to nothing.
+    EXPECT_EQ(MakeDateText("''", fake.system), "");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\2004-02-13report.doc", "''", 0, fake.system), "2004-02-13report.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "''", 1, fake.system), "report.doc");
+}
+
+TEST(DatedNames, SecondByteOfADoubleByteCharacterIsNoSeparator)
+{
+    FakeSystem fake;
+    // 表 is 0x95 0x5C: its second byte has the backslash's code.
+    const std::string folder = "C:\\\x95\x5c";
+    EXPECT_EQ(MakeDatedName(folder + "\\memo.txt", "yyyy-mm-dd", 0, fake.system), "2004-02-14memo.txt");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\\x95\x5c.txt", "yyyy-mm-dd", 1, fake.system), "\x95\x5c" "2004-02-14.txt");
+}
+
+TEST(DatedNames, StripWalksOnlyTheChosenEnd)
+{
+    FakeSystem fake;
+    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", 0, fake.system), "report");
+    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", 3, fake.system), "2004-02-13report");
+    EXPECT_EQ(StripLeadingDate("7-2004-02-13report", "-yyyy-mm-dd", fake.system), "report");
+    EXPECT_EQ(StripLeadingDate("2004-02-13-7report", "yyyy-mm-dd-", fake.system), "7report");
+    EXPECT_EQ(StripTrailingDate("report2004-02-13", "yyyy-mm-dd", fake.system), "report");
+    EXPECT_EQ(StripTrailingDate("2004", "yyyy-mm-dd", fake.system), "");
+    EXPECT_EQ(StripLeadingDate("", "yyyy-mm-dd", fake.system), "");
+    EXPECT_EQ(StripLeadingDate("report", "''", fake.system), "report");
+}
+
+TEST(DatedNames, LongNamesAndPatternsAreNotLimited)
+{
+    FakeSystem fake;
+    const std::string longBase(5000, 'x');
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\" + longBase + ".txt", "yyyy-mm-dd", 0, fake.system),
+              "2004-02-14" + longBase + ".txt");
+    std::string longPattern;
+    for (int i = 0; i < 500; ++i) longPattern += "yyyy-";
+    EXPECT_EQ(MakeDateText(longPattern, fake.system).size(), 2500u);
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormatDateTime.h"
+
+namespace {
+
+// Shift-JIS (code page 932) as far as the formatter cares.
+class ShiftJisCodePage : public CodePage {
+public:
+    bool IsLeadByte(unsigned char byte) const override
+    {
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    }
+    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
+};
+
+// CP932 bytes of the Japanese texts used below.
+const std::string kShowa = "\x8f\xba\x98\x61";    // 昭和
+const std::string kHeisei = "\x95\xbd\x90\xac";   // 平成
+const std::string kReiwa = "\x97\xdf\x98\x61";    // 令和
+const std::string kYear = "\x94\x4e";             // 年, trail byte 'N'
+const std::string kMonth = "\x8c\x8e";            // 月
+const std::string kDay = "\x93\xfa";              // 日
+const std::string kOmote = "\x95\x5c";            // 表, trail byte '\'
+const std::string kNo = "\x83\x6d";               // ノ, trail byte 'm'
+const std::string kA = "\x83\x41";                // ア, trail byte 'A'
+
+FormatSettings English()
+{
+    FormatSettings fs;
+    fs.shortDateFormat = "m/d/yyyy";
+    fs.longDateFormat = "dddd, mmmm d, yyyy";
+    fs.shortTimeFormat = "h:mm";
+    fs.longTimeFormat = "hh:mm:ss";
+    fs.timeAMString = "AM";
+    fs.timePMString = "PM";
+    fs.shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    fs.longMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+    fs.shortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return fs;
+}
+
+FormatSettings Japanese()
+{
+    FormatSettings fs;
+    fs.shortDateFormat = "yyyy/mm/dd";
+    fs.longDateFormat = "ggge" + kYear + "m" + kMonth + "d" + kDay;
+    fs.shortTimeFormat = "h:mm";
+    fs.longTimeFormat = "h:mm:ss";
+    fs.timeAMString = "\x8c\xdf\x91\x4f";   // 午前
+    fs.timePMString = "\x8c\xdf\x8c\xe3";   // 午後
+    for (int m = 0; m < 12; ++m) {
+        fs.shortMonthNames[m] = std::to_string(m + 1);
+        fs.longMonthNames[m] = std::to_string(m + 1) + kMonth;
+    }
+    fs.shortDayNames = {kDay, kMonth, "\x89\xce", "\x90\x85", "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+    for (int d = 0; d < 7; ++d)
+        fs.longDayNames[d] = fs.shortDayNames[d] + "\x97\x6a" + kDay;   // …曜日
+    fs.eras = {{1926, 12, 25, kShowa}, {1989, 1, 8, kHeisei}, {2019, 5, 1, kReiwa}};
+    return fs;
+}
+
+const DateTime kMorning{2004, 2, 14, 9, 5, 7, 8};      // a Saturday
+const DateTime kAfternoon{2004, 2, 14, 13, 45, 0, 0};
+const DateTime kMidnight{2004, 2, 14, 0, 0, 0, 0};
+const DateTime kNoon{2004, 2, 14, 12, 0, 0, 0};
+const DateTime kLate{2004, 2, 14, 23, 59, 0, 0};
+const DateTime kEarlyInYear{2004, 1, 5, 9, 5, 7, 8};   // single-digit month and day
+
+struct Case {
+    std::string pattern;
+    DateTime t;
+    std::string expected;
+};
+
+void ExpectAll(const std::vector<Case>& cases, const FormatSettings& fs)
+{
+    const ShiftJisCodePage cp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pattern \"" + c.pattern + "\"");
+        EXPECT_EQ(FormatDateTime(c.pattern, c.t, fs, cp), c.expected);
+    }
+}
+
+TEST(DayOfWeek, KnownDates)
+{
+    struct {
+        DateTime date;
+        int expected;
+    } const cases[] = {
+        {{2004, 2, 14}, 7},   // Saturday
+        {{2000, 1, 1}, 7},    // Saturday
+        {{1900, 1, 1}, 2},    // Monday
+        {{1900, 3, 1}, 5},    // 1900 has no 29 February
+        {{2000, 2, 29}, 3},   // 2000 has one
+        {{2000, 3, 1}, 4},
+        {{1970, 1, 1}, 5},
+        {{1, 1, 1}, 2},
+        {{9999, 12, 31}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" +
+                     std::to_string(c.date.day));
+        EXPECT_EQ(DayOfWeek(c.date), c.expected);
+    }
+}
+
+TEST(FormatDateTime, EmptyPatternGivesEmptyText)
+{
+    EXPECT_EQ(FormatDateTime("", kMorning, English(), ShiftJisCodePage()), "");
+}
+
+TEST(FormatDateTime, Year)
+{
+    ExpectAll({
+                  {"y", kMorning, "04"},
+                  {"yy", kMorning, "04"},
+                  {"yyy", kMorning, "2004"},
+                  {"yyyy", kMorning, "2004"},
+                  {"YYYY", kMorning, "2004"},
+                  {"Yy", kMorning, "0404"},   // a change of case starts a new element
+                  {"yy", {2000, 1, 1}, "00"},
+                  {"yyyy", {5, 1, 1}, "0005"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, MonthAndDay)
+{
+    ExpectAll({
+                  {"m", kMorning, "2"},
+                  {"mm", kMorning, "02"},
+                  {"mmm", kMorning, "Feb"},
+                  {"mmmm", kMorning, "February"},
+                  {"mmmmmm", kMorning, "February"},
+                  {"mM", kMorning, "22"},
+                  {"m/d", kEarlyInYear, "1/5"},
+                  {"mm/dd", kEarlyInYear, "01/05"},
+                  {"d", kMorning, "14"},
+                  {"dd", kMorning, "14"},
+                  {"ddd", kMorning, "Sat"},
+                  {"dddd", kMorning, "Saturday"},
+                  {"DDDD", kMorning, "Saturday"},
+                  {"ddd", kEarlyInYear, "Mon"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, MonthOutsideTheTablesNamesNothing)
+{
+    ExpectAll({{"[mmm|mmmm|m]", {2004, 13, 1}, "[||13]"}}, English());
+}
+
+TEST(FormatDateTime, DateFormatsFromSettings)
+{
+    ExpectAll({
+                  {"ddddd", kMorning, "2/14/2004"},
+                  {"dddddd", kMorning, "Saturday, February 14, 2004"},
+                  {"ddddddddd", kMorning, "Saturday, February 14, 2004"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, TimeNumbers)
+{
+    ExpectAll({
+                  {"h", kMorning, "9"},
+                  {"hh", kMorning, "09"},
+                  {"hhh", kMorning, "09"},
+                  {"hh", kAfternoon, "13"},
+                  {"h", kMidnight, "0"},
+                  {"n", kMorning, "5"},
+                  {"nn", kMorning, "05"},
+                  {"nnn", kMorning, "05"},
+                  {"s", kMorning, "7"},
+                  {"ss", kMorning, "07"},
+                  {"sss", kMorning, "07"},
+                  {"z", kMorning, "8"},
+                  {"zz", kMorning, "08"},
+                  {"zzz", kMorning, "008"},
+                  {"zzzz", kMorning, "008"},
+                  {"yyyy-mm-dd_hhnn", kMorning, "2004-02-14_0905"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, MAfterAnHourIsMinutes)
+{
+    ExpectAll({
+                  {"hh:mm", kMorning, "09:05"},
+                  {"HH:MM", kMorning, "09:05"},
+                  {"h:m", kMorning, "9:5"},
+                  {"hhmm", kMorning, "0905"},
+                  {"h'x'mm", kMorning, "9x05"},   // quotes are not letters
+                  {"mm hh", kMorning, "02 09"},
+                  {"hh:nn:ss mm", kMorning, "09:05:07 02"},   // another letter came between
+                  {"h d m", kMorning, "9 14 2"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, TimeFormatsFromSettings)
+{
+    ExpectAll({
+                  {"t", kMorning, "9:05"},
+                  {"tt", kMorning, "09:05:07"},
+                  {"ttt", kAfternoon, "13:45:00"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, DateAndTime)
+{
+    ExpectAll({
+                  {"c", kMorning, "2/14/2004 09:05:07"},
+                  {"C", kAfternoon, "2/14/2004 13:45:00"},
+                  {"c", kMidnight, "2/14/2004"},
+                  {"cc", kMidnight, "2/14/2004"},
+                  {"c", {2004, 2, 14, 0, 0, 1, 0}, "2/14/2004 00:00:01"},
+                  {"c", {2004, 2, 14, 0, 0, 0, 500}, "2/14/2004"},   // milliseconds alone do not count
+              },
+              English());
+}
+
+TEST(FormatDateTime, AmPmElements)
+{
+    ExpectAll({
+                  {"h am/pm", kMorning, "9 am"},
+                  {"h am/pm", kAfternoon, "1 pm"},
+                  {"h AM/PM", kAfternoon, "1 PM"},
+                  {"h Am/pM", kAfternoon, "1 pM"},   // the pattern's own letters
+                  {"hh am/pm", kMidnight, "12 am"},
+                  {"hh am/pm", kNoon, "12 pm"},
+                  {"hh:nn am/pm", kLate, "11:59 pm"},
+                  {"h a/p", kMorning, "9 a"},
+                  {"h a/p", kAfternoon, "1 p"},
+                  {"h A/P", kAfternoon, "1 P"},
+                  {"h ampm", kMorning, "9 AM"},    // the settings' texts
+                  {"h AMPM", kAfternoon, "1 PM"},
+                  {"ampm", kNoon, "PM"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, TwelveHourClockLookAhead)
+{
+    ExpectAll({
+                  {"h hh am/pm", kAfternoon, "13 01 pm"},   // looks only as far as the next hour
+                  {"am/pm h", kAfternoon, "pm 1"},         // an earlier am/pm holds for later hours
+                  {"h 'a' am/pm", kAfternoon, "1 a pm"},   // a quoted a is skipped
+                  {"h \"a\" a/p", kAfternoon, "1 a p"},
+                  {"h a am/pm", kAfternoon, "13 a pm"},    // the first unquoted a decides
+                  {"h" + kA + " am/pm", kAfternoon, "1" + kA + " pm"},   // ア's trail byte is no 'A'
+              },
+              English());
+}
+
+TEST(FormatDateTime, DayNamesAndLiteralA)
+{
+    ExpectAll({
+                  {"aaa", kMorning, "Sat"},
+                  {"AAA", kMorning, "Sat"},
+                  {"aaaa", kMorning, "Saturday"},
+                  {"aaaaa", kMorning, "Saturdaya"},
+                  {"a", kMorning, "a"},
+                  {"aa", kMorning, "aa"},
+                  {"a x", kMorning, "a x"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, SeparatorsComeFromTheSettings)
+{
+    FormatSettings fs = English();
+    fs.dateSeparator = '.';
+    fs.timeSeparator = '\0';
+    ExpectAll({
+                  {"yyyy/mm/dd hh:nn", kMorning, "2004.02.14 0905"},
+                  {"ddddd", kMorning, "2.14.2004"},
+              },
+              fs);
+    ExpectAll({{"yyyy/mm/dd hh:nn", kMorning, "2004/02/14 09:05"}}, English());
+}
+
+TEST(FormatDateTime, QuotedText)
+{
+    ExpectAll({
+                  {"'yyyy' yyyy", kMorning, "yyyy 2004"},
+                  {"\"hh\"hh", kMorning, "hh09"},
+                  {"'it''s'", kMorning, "its"},
+                  {"\"a'b\" d", kMorning, "a'b 14"},
+                  {"''d", kMorning, "14"},
+                  {"d 'open mm", kMorning, "14 open mm"},
+                  {"d \"open", kMorning, "14 open"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, DoubleByteCharacters)
+{
+    const DateTime t = kMorning;
+    ExpectAll({
+                  {"'" + kOmote + "'", t, kOmote},
+                  {"\"" + kOmote + "\"", t, kOmote},
+                  // A lead byte pairs with the next byte even where that byte is a quote.
+                  {"'\x81'x' d", t, "\x81'x 14"},
+                  {kNo, t, kNo},
+                  {"yyyy" + kYear + "m" + kMonth + "d" + kDay, t, "2004" + kYear + "2" + kMonth + "14" + kDay},
+                  // A double-byte character between ends the hour, so this m is the month.
+                  {"hh" + kNo + "mm", t, "09" + kNo + "02"},
+                  // A lead byte cut off by the end is copied as it is.
+                  {"yyyy\x83", t, "2004\x83"},
+                  {"'\x83", t, "\x83"},
+              },
+              English());
+}
+
+TEST(FormatDateTime, Eras)
+{
+    ExpectAll({
+                  {"ggee", {1926, 12, 25}, kShowa + "01"},
+                  {"ggee", {1989, 1, 7}, kShowa + "64"},
+                  {"ggee", {1989, 1, 8}, kHeisei + "01"},
+                  {"ge", {1989, 1, 8}, kHeisei.substr(0, 2) + "1"},
+                  {"eee", {1989, 1, 8}, "01"},
+                  {"ggee", {1989, 2, 1}, kHeisei + "01"},
+                  {"GGGE", kMorning, kHeisei + "16"},
+                  {"ggee", {2019, 4, 30}, kHeisei + "31"},
+                  {"ggee", {2019, 5, 1}, kReiwa + "01"},
+                  // Before the first era: no name, the plain year.
+                  {"[gg][g]e", {1926, 12, 24}, "[][]1926"},
+                  {"dddddd", kMorning, kHeisei + "16" + kYear + "2" + kMonth + "14" + kDay},
+              },
+              Japanese());
+}
+
+TEST(FormatDateTime, YearWithoutEras)
+{
+    ExpectAll({
+                  {"[gg]e", kMorning, "[]2004"},
+                  {"e", {5, 1, 1}, "5"},
+                  {"ee", {5, 1, 1}, "05"},
+              },
+              English());
+
+    FormatSettings fs = English();
+    fs.eras = {{1, 1, 1, "AD"}};
+    ExpectAll({{"g|gg|e", kMorning, "A|AD|2004"}}, fs);
+}
+
+TEST(FormatDateTime, JapaneseNames)
+{
+    ExpectAll({
+                  {"(aaa)", kMorning, "(\x93\x79)"},
+                  {"dddd", kMorning, "\x93\x79\x97\x6a\x93\xfa"},
+                  {"ampmh:nn", kAfternoon, "\x8c\xdf\x8c\xe3" "1:45"},
+                  {"mmmm", kMorning, "2" + kMonth},
+              },
+              Japanese());
+}
+
+TEST(FormatDateTime, NestedFormatsGoOneLevelDeep)
+{
+    FormatSettings fs = English();
+    fs.shortTimeFormat = "hh 'x' t";
+    fs.longDateFormat = "dddddd";
+    fs.shortDateFormat = "yyyy c";
+    ExpectAll({
+                  {"t", kMorning, "09 x "},
+                  {"dddddd", kMorning, ""},
+                  {"ddddd", kMidnight, "2004 "},
+              },
+              fs);
+}
+
+TEST(FormatDateTime, EachNestedFormatHasItsOwnState)
+{
+    FormatSettings fs = English();
+    fs.shortTimeFormat = "h";
+    // The nested hour does not make the following m minutes, nor take the outer am/pm.
+    ExpectAll({
+                  {"t:mm", kMorning, "9:02"},
+                  {"am/pm t", kAfternoon, "pm 13"},
+              },
+              fs);
+    // Nor does a nested am/pm reach the outer hour.
+    fs.shortTimeFormat = "h am/pm";
+    ExpectAll({{"t h", kAfternoon, "1 pm 13"}}, fs);
+}
+
+TEST(FormatDateTime, LongPatternsAreNotCut)
+{
+    const std::string text(5000, 'x');
+    ExpectAll({{text + "yyyy", kMorning, text + "2004"}}, English());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "Exception.h"
+#include "Fakes.h"
+#include "uGlobal.h"
+
+namespace {
+
+const std::string kIni = "C:\\Program Files\\Tomelo\\tomelo.ini";
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+
+    void Store(const std::string& key, const std::string& value)
+    {
+        fake.profiles.files[kIni]["Section"].emplace_back(key, value);
+    }
+
+    FakeSystem fake;
+};
+
+TEST_F(SettingsTest, FileLiesBesideTheExecutable)
+{
+    EXPECT_EQ(SettingsFilePath(fake.system), kIni);
+    fake.system.exeName = "D:\\\x95\x5c\\tomelo.exe";
+    EXPECT_EQ(SettingsFilePath(fake.system), "D:\\\x95\x5c\\tomelo.ini");
+}
+
+TEST_F(SettingsTest, NoFileGivesTheStartValues)
+{
+    HistoryType = false;
+    DateFormat = "x";
+    StayOnTop = false;
+    ReadSettings(fake.system);
+    EXPECT_TRUE(HistoryType);
+    EXPECT_EQ(DateAddPosition, 0);
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    EXPECT_TRUE(AskOverWrite);
+    EXPECT_EQ(NormalPosTop, 0);
+    EXPECT_EQ(NormalPosLeft, 0);
+    EXPECT_TRUE(StayOnTop);
+    EXPECT_TRUE(fake.profiles.writtenKeys.empty());
+}
+
+TEST_F(SettingsTest, BooleansReadAsNumbers)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false}, {"1", true}, {"2", true}, {"-1", true}, {"false", true}, {"true", true},
+        {"", true}, {"0x0", false}, {"$0", false}, {" 0", false},
+    };
+    for (const auto& [value, expected] : cases) {
+        fake.profiles.files.clear();
+        Store("HistoryType", value);
+        ReadSettings(fake.system);
+        EXPECT_EQ(HistoryType, expected) << '"' << value << '"';
+    }
+}
+
+TEST_F(SettingsTest, IntegersFollowTheIntegerRule)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"0x1", 1}, {"0X1f", 31}, {"$1", 1}, {"1", 1}, {"one", 0}, {"1st", 0}, {"", 0}, {"0x", 0}, {"-20", -20},
+    };
+    for (const auto& [value, expected] : cases) {
+        fake.profiles.files.clear();
+        Store("DateAddPosition", value);
+        ReadSettings(fake.system);
+        EXPECT_EQ(DateAddPosition, expected) << '"' << value << '"';
+    }
+}
+
+TEST_F(SettingsTest, EmptyPatternStaysEmptyAndLongOnesAreCut)
+{
+    Store("DateFormat", "");
+    ReadSettings(fake.system);
+    EXPECT_EQ(DateFormat, "");
+
+    fake.profiles.files.clear();
+    Store("dateformat", std::string(3000, 'y'));
+    ReadSettings(fake.system);
+    EXPECT_EQ(DateFormat, std::string(2047, 'y'));
+}
+
+TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
+{
+    Store("AskOverWrite", "7");
+    ReadSettings(fake.system);
+    NormalPosTop = 120;
+    NormalPosLeft = 300;
+    DateAddPosition = -3;
+    WriteSettings(fake.system);
+    const std::vector<std::string> order = {"HistoryType",  "DateAddPosition", "DateFormat", "AskOverWrite",
+                                            "NormalPosTop", "NormalPosLeft",   "StayOnTop"};
+    EXPECT_EQ(fake.profiles.writtenKeys, order);
+    const auto value = [&](const char* key) { return *fake.profiles.Find(kIni, "Section", key); };
+    EXPECT_EQ(value("HistoryType"), "1");
+    EXPECT_EQ(value("DateAddPosition"), "-3");
+    EXPECT_EQ(value("DateFormat"), "yyyy-mm-dd");
+    EXPECT_EQ(value("AskOverWrite"), "1");
+    EXPECT_EQ(value("NormalPosTop"), "120");
+    EXPECT_EQ(value("NormalPosLeft"), "300");
+    EXPECT_EQ(value("StayOnTop"), "1");
+}
+
+TEST_F(SettingsTest, WriteThatFailsAtALaterKeyKeepsTheKeysBeforeIt)
+{
+    fake.profiles.failAtKey = "AskOverWrite";
+    try {
+        WriteSettings(fake.system);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), kIni + " に書き込めません");
+    }
+    const std::vector<std::string> written = {"HistoryType", "DateAddPosition", "DateFormat"};
+    EXPECT_EQ(fake.profiles.writtenKeys, written);
+    EXPECT_EQ(fake.profiles.Find(kIni, "Section", "NormalPosTop"), nullptr);
+}
+
+TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    DateFormat = "yy-mm-dd-";
+    AskOverWrite = false;
+    NormalPosTop = -20;
+    NormalPosLeft = 4000;
+    StayOnTop = false;
+    WriteSettings(fake.system);
+    ResetSettings();
+    ReadSettings(fake.system);
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(DateAddPosition, 1);
+    EXPECT_EQ(DateFormat, "yy-mm-dd-");
+    EXPECT_FALSE(AskOverWrite);
+    EXPECT_EQ(NormalPosTop, -20);
+    EXPECT_EQ(NormalPosLeft, 4000);
+    EXPECT_FALSE(StayOnTop);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "Fakes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+DateTime Valentine2004()
+{
+    return DateTime{2004, 2, 14, 9, 5, 7, 8};
+}
+
+FormatSettings TestFormatSettings()
+{
+    FormatSettings fs;
+    fs.dateSeparator = '/';
+    fs.timeSeparator = ':';
+    fs.shortDateFormat = "yyyy/mm/dd";
+    fs.longDateFormat = "dddd, mmmm d, yyyy";
+    fs.shortTimeFormat = "h:mm";
+    fs.longTimeFormat = "h:mm:ss";
+    fs.timeAMString = "AM";
+    fs.timePMString = "PM";
+    fs.shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    fs.longMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+    fs.shortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    fs.eras = {{1926, 12, 25, "\x8f\xba\x98\x61"}, {1989, 1, 8, "\x95\xbd\x90\xac"}, {2019, 5, 1, "\x97\xdf\x98\x61"}};
+    return fs;
+}
+
+std::uint32_t FakeShell::FileAttributes(const std::string& path)
+{
+    if (folders.count(path))
+        return kFileAttributeDirectory;
+    if (files.count(path))
+        return 0x20;
+    return kInvalidFileAttributes;
+}
+
+bool FakeShell::MakeDirectory(const std::string& path)
+{
+    madeDirectories.push_back(path);
+    if (files.count(path) || folders.count(path))
+        return false;
+    folders.insert(path);
+    return true;
+}
+
+int FakeShell::FileOperation(const ShellRequest& request)
+{
+    requests.push_back(request);
+    if (throwOnFileOperation)
+        throw std::runtime_error("shell failure");
+    return 0;
+}
+
+void FakeShell::ShowMessage(const std::string& text, const std::string& caption, unsigned flags)
+{
+    messages.push_back({text, caption, flags});
+}
+
+const std::string* FakeProfileService::Find(const std::string& file, const std::string& section,
+                                            const std::string& key) const
+{
+    const auto f = files.find(file);
+    if (f == files.end())
+        return nullptr;
+    for (const auto& [name, keys] : f->second) {
+        if (!SameIgnoringCase(name, section))
+            continue;
+        for (const auto& [k, v] : keys)
+            if (SameIgnoringCase(k, key))
+                return &v;
+    }
+    return nullptr;
+}
+
+std::string FakeProfileService::GetString(const std::string& file, const std::string& section,
+                                          const std::string& key, const std::string& def, size_t bufferSize)
+{
+    const std::string* value = Find(file, section, key);
+    const std::string& text = value ? *value : def;
+    return text.substr(0, bufferSize - 1);
+}
+
+bool FakeProfileService::WriteString(const std::string& file, const std::string& section, const std::string& key,
+                                     const std::string& value)
+{
+    if (!failAtKey.empty() && key == failAtKey)
+        return false;
+    writtenKeys.push_back(key);
+    if (std::string* existing = const_cast<std::string*>(Find(file, section, key))) {
+        *existing = value;
+        return true;
+    }
+    files[file][section].emplace_back(key, value);
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "WinFormatSettings.h"
+
+#include <windows.h>
+
+#include "StrToInt.h"
+#include "WinText.h"
+
+namespace {
+
+std::string LocaleText(LCTYPE type, const char* fallback)
+{
+    char buffer[256] = {};
+    const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buffer, sizeof buffer);
+    return n > 1 ? std::string(buffer, static_cast<size_t>(n - 1)) : std::string(fallback);
+}
+
+// The eras of the Japanese calendar with their first days. The names are
+// kept only where the code page can hold them.
+std::vector<Era> JapaneseEras()
+{
+    struct Entry { int y, m, d; const char* utf8; };
+    static const Entry table[] = {
+        {1868, 9, 8, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
+        {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"},
+    };
+    std::vector<Era> eras;
+    for (const Entry& e : table) {
+        if (auto name = WideToAnsi(Utf8ToWide(e.utf8)))
+            eras.push_back(Era{e.y, e.m, e.d, *name});
+    }
+    return eras;
+}
+
+} // namespace
+
+FormatSettings LoadFormatSettings()
+{
+    FormatSettings fs;
+    fs.dateSeparator = LocaleText(LOCALE_SDATE, "/")[0];
+    fs.timeSeparator = LocaleText(LOCALE_STIME, ":")[0];
+    fs.shortDateFormat = LocaleText(LOCALE_SSHORTDATE, "m/d/yy");
+    fs.longDateFormat = LocaleText(LOCALE_SLONGDATE, "mmmm d, yyyy");
+    fs.timeAMString = LocaleText(LOCALE_S1159, "am");
+    fs.timePMString = LocaleText(LOCALE_S2359, "pm");
+
+    // Windows' own time pictures use letters that mean something else to
+    // the formatter ("tt", "H"); build them from the parts instead.
+    const std::string hour = StrToIntDef(LocaleText(LOCALE_ITLZERO, "0"), 0) == 0 ? "h" : "hh";
+    std::string prefix;
+    std::string postfix;
+    if (StrToIntDef(LocaleText(LOCALE_ITIME, "0"), 0) == 0) {
+        if (StrToIntDef(LocaleText(LOCALE_ITIMEMARKPOSN, "0"), 0) == 0)
+            postfix = " AMPM";
+        else
+            prefix = "AMPM ";
+    }
+    fs.shortTimeFormat = prefix + hour + ":mm" + postfix;
+    fs.longTimeFormat = prefix + hour + ":mm:ss" + postfix;
+
+    for (int i = 0; i < 12; ++i) {
+        fs.shortMonthNames[i] = LocaleText(LOCALE_SABBREVMONTHNAME1 + i, "");
+        fs.longMonthNames[i] = LocaleText(LOCALE_SMONTHNAME1 + i, "");
+    }
+    // Windows counts the days from Monday; the formatter from Sunday.
+    for (int i = 0; i < 7; ++i) {
+        const int windowsDay = (i + 6) % 7;
+        fs.shortDayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + windowsDay, "");
+        fs.longDayNames[i] = LocaleText(LOCALE_SDAYNAME1 + windowsDay, "");
+    }
+    fs.eras = JapaneseEras();
+    return fs;
+}

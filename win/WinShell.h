@@ -1,0 +1,17 @@
+#pragma once
+#include <windows.h>
+
+#include "Shell.h"
+
+// The real shell and file system; every dialog is owned by owner.
+class WinShell final : public Shell {
+public:
+    explicit WinShell(HWND owner) : owner_(owner) {}
+    std::uint32_t FileAttributes(const std::string& path) override;
+    bool MakeDirectory(const std::string& path) override;
+    int FileOperation(const ShellRequest& request) override;
+    void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
+
+private:
+    HWND owner_;
+};
