@@ -1,0 +1,97 @@
+#include "DialogAnswerer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+DialogAnswerer* active = nullptr;
+
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassName(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+BOOL CALLBACK CollectStatic(HWND child, LPARAM out)
+{
+    auto& text = *reinterpret_cast<std::wstring*>(out);
+    if (_wcsicmp(ClassName(child).c_str(), L"Static") == 0) {
+        const std::wstring t = WindowText(child);
+        if (!t.empty()) {
+            if (!text.empty())
+                text += L"\n";
+            text += t;
+        }
+    }
+    return TRUE;
+}
+
+} // namespace
+
+DialogAnswerer::DialogAnswerer(int defaultButton, std::vector<int> answers)
+    : defaultButton_(defaultButton), answers_(answers.begin(), answers.end())
+{
+    active = this;
+    timer_ = SetTimer(nullptr, 0, 20, &DialogAnswerer::OnTimer);
+}
+
+DialogAnswerer::~DialogAnswerer()
+{
+    KillTimer(nullptr, timer_);
+    active = nullptr;
+}
+
+void CALLBACK DialogAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (active)
+        EnumThreadWindows(GetCurrentThreadId(), &DialogAnswerer::OnWindow, reinterpret_cast<LPARAM>(active));
+}
+
+BOOL CALLBACK DialogAnswerer::OnWindow(HWND window, LPARAM self)
+{
+    if (IsWindowVisible(window) && ClassName(window) == L"#32770")
+        reinterpret_cast<DialogAnswerer*>(self)->Answer(window);
+    return TRUE;
+}
+
+void DialogAnswerer::Answer(HWND dialog)
+{
+    if (!answered_.insert(dialog).second)
+        return;
+    Dialog seen;
+    seen.caption = WindowText(dialog);
+    EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
+    seen.pressed = defaultButton_;
+    if (!answers_.empty()) {
+        seen.pressed = answers_.front();
+        answers_.pop_front();
+    }
+    // A box without the wanted button (an error box with only OK) is still closed.
+    HWND button = GetDlgItem(dialog, seen.pressed);
+    if (!button) {
+        for (int fallback : {IDOK, IDCANCEL, IDNO}) {
+            if ((button = GetDlgItem(dialog, fallback)) != nullptr) {
+                seen.pressed = fallback;
+                break;
+            }
+        }
+    }
+    dialogs_.push_back(seen);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(seen.pressed, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+std::string ReadBytes(const std::wstring& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

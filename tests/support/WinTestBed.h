@@ -1,0 +1,46 @@
+#pragma once
+// The real machine for in-process tests under Wine: the real shell, profile
+// service and code page, with the clock fixed at 14 February 2004.
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Application.h"
+#include "Fakes.h"
+#include "WinCodePage.h"
+#include "WinFormatSettings.h"
+#include "WinProfileService.h"
+#include "WinShell.h"
+#include "WinText.h"
+
+struct RealSystem {
+    TApplication app;
+    WinCodePage codePage;
+    FixedClock clock{Valentine2004()};
+    FormatSettings formatSettings = LoadFormatSettings();
+    WinShell shell{app.Handle()};
+    WinProfileService profiles;
+    System system{{clock, formatSettings, codePage}, shell, profiles, app.ExeName()};
+};
+
+// A fresh folder under the temporary folder, removed with all it holds.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // With a closing backslash.
+    const std::wstring& Wide() const { return wide_; }
+    std::string Ansi() const { return *WideToAnsi(wide_); }
+
+private:
+    std::wstring wide_;
+};
+
+// Writes bytes to a file through the wide API (so any length and any name).
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+bool Exists(const std::wstring& path);
+bool IsFolder(const std::wstring& path);
