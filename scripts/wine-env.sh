@@ -14,6 +14,10 @@ export WINEARCH=win64
 wine_start() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
+    # A virtual desktop: without a window manager, Wine waits two seconds
+    # for every window that it hides.
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
     wineserver -w
   fi
   wineserver -p

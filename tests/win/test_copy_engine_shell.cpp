@@ -6,34 +6,238 @@
 
 namespace {
 
+// Counts the folders the engine makes, passing everything to the real shell.
+class CountingShell final : public Shell {
+public:
+    explicit CountingShell(Shell& inner) : inner_(inner) {}
+    std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
+    bool MakeDirectory(const std::string& p) override
+    {
+        ++made;
+        return inner_.MakeDirectory(p);
+    }
+    int FileOperation(const ShellRequest& r) override
+    {
+        lastResult = inner_.FileOperation(r);
+        return lastResult;
+    }
+    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+    int made = 0;
+    int lastResult = -1;
+
+private:
+    Shell& inner_;
+};
+
 class ShellCopy : public ::testing::Test {
 protected:
     void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
+    void TearDown() override
+    {
+        // Every item handed to the engine is left exactly as it was.
+        for (const auto& [path, bytes] : sources)
+            EXPECT_EQ(ReadBytes(path), bytes) << WideToUtf8(path);
+        ResetSettings();
+    }
 
-    // Makes a file in the temp folder; its bytes are its own name.
     std::wstring MakeFile(const std::wstring& name)
     {
         const std::wstring path = temp.Wide() + name;
-        WriteBytes(path, WideToUtf8(name) + " contents");
+        const std::string bytes = WideToUtf8(name) + " contents";
+        WriteBytes(path, bytes);
+        sources.emplace_back(path, bytes);
         return path;
     }
-    std::string Ansi(const std::wstring& path) { return *WideToAnsi(path); }
+    std::wstring MakeFolder(const std::wstring& name)
+    {
+        const std::wstring path = temp.Wide() + name;
+        CreateDirectoryW(path.c_str(), nullptr);
+        return path;
+    }
+    void Process(const std::wstring& path, const char* pattern = "yyyy-mm-dd")
+    {
+        ProcessItem(*WideToAnsi(path), pattern, system);
+    }
 
     RealSystem real;
+    CountingShell shell{real.shell};
+    System system{{real.clock, real.formatSettings, real.codePage}, shell, real.profiles, real.app.ExeName()};
     TempFolder temp;
+    std::vector<std::pair<std::wstring, std::string>> sources;
 };
 
 TEST_F(ShellCopy, FileIntoANewDateFolder)
 {
     const std::wstring source = MakeFile(L"report.doc");
-    const std::string before = ReadBytes(source);
     DialogAnswerer answerer;
-    ProcessItem(Ansi(source), "yyyy-mm-dd", real.system);
+    Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_TRUE(IsFolder(temp.Wide() + L"2004-02-14"));
-    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\report.doc"), before);
-    EXPECT_EQ(ReadBytes(source), before);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\report.doc"), ReadBytes(source));
+    EXPECT_EQ(shell.made, 1);
+}
+
+TEST_F(ShellCopy, FolderWithItsContentsIntoTheDateFolder)
+{
+    const std::wstring folder = MakeFolder(L"Project");
+    const std::wstring inner = MakeFile(L"Project\\notes.txt");
+    DialogAnswerer answerer;
+    Process(folder);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\Project\\notes.txt"), ReadBytes(inner));
+}
+
+TEST_F(ShellCopy, DatedSiblingAtTheStartAndAtTheEnd)
+{
+    HistoryType = false;
+    const std::wstring source = MakeFile(L"2004-02-13report.doc");
+    DialogAnswerer answerer;
+    DateAddPosition = 0;
+    Process(source);
+    DateAddPosition = 1;
+    Process(source);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14report.doc"), ReadBytes(source));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-13report2004-02-14.doc"), ReadBytes(source));
+    EXPECT_EQ(shell.made, 0);
+}
+
+TEST_F(ShellCopy, JapaneseNameWithABackslashByte)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    const std::wstring folder = MakeFolder(L"表");
+    const std::wstring source = MakeFile(L"表\\報告書2004-02-13.doc");
+    DialogAnswerer answerer;
+    Process(source);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(folder + L"\\報告書2004-02-14.doc"), ReadBytes(source));
+}
+
+TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    const std::wstring source = MakeFile(L"report2004-02-14.doc");
+    DialogAnswerer answerer;
+    Process(source);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text,
+              L"日付を付けた場合も同一ファイル名 \"report2004-02-14.doc\" となる為、コピーを作成できませんでした。");
+    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked to copy";
+}
+
+TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
+{
+    const std::wstring source = MakeFile(L"report.doc");
+    const std::wstring blocker = MakeFile(L"2004-02-14");
+    DialogAnswerer answerer(IDOK);
+    Process(source);
+    // The folder is attempted and fails; the shell's copy then fails too.
+    EXPECT_EQ(shell.made, 1);
+    EXPECT_FALSE(IsFolder(blocker));
+    EXPECT_NE(shell.lastResult, 0);
+}
+
+TEST_F(ShellCopy, TheItemBeingTodaysDateFolder)
+{
+    const std::wstring folder = MakeFolder(L"2004-02-14");
+    MakeFile(L"2004-02-14\\a.txt");
+    DialogAnswerer answerer(IDOK);
+    Process(folder);
+    // The folder exists, so none is made; the shell will not copy a folder
+    // into itself (Windows says so, Wine quietly does nothing).
+    EXPECT_EQ(shell.made, 0);
+    std::vector<std::wstring> entries;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(folder)))
+        entries.push_back(e.path().filename().wstring());
+    EXPECT_EQ(entries, std::vector<std::wstring>{L"a.txt"});
+}
+
+TEST_F(ShellCopy, SameItemTwiceOnOneDayAsksBeforeReplacing)
+{
+    const std::wstring source = MakeFile(L"report.doc");
+    {
+        DialogAnswerer answerer;
+        Process(source);
+        EXPECT_TRUE(answerer.Dialogs().empty());
+    }
+    const std::wstring copy = temp.Wide() + L"2004-02-14\\report.doc";
+    WriteBytes(copy, "first generation, edited");
+    {
+        DialogAnswerer answerer(IDNO);
+        Process(source);
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(ReadBytes(copy), "first generation, edited");
+    }
+    {
+        DialogAnswerer answerer(IDYES);
+        Process(source);
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+    }
+    EXPECT_EQ(shell.made, 1);
+}
+
+TEST_F(ShellCopy, NamesThatDifferOnlyInCaseAreDifferentNames)
+{
+    HistoryType = false;
+    // "V2004-02-14" is not today's "v2004-02-14": nothing is stripped.
+    const std::wstring source = MakeFile(L"V2004-02-14report.doc");
+    DialogAnswerer answerer;
+    Process(source, "'v'yyyy-mm-dd");
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"v2004-02-14V2004-02-14report.doc"), ReadBytes(source));
+}
+
+// A name that fills the path to the wanted length; the leading date keeps
+// the dated sibling exactly as long as its source.
+std::wstring NameFilling(const std::wstring& folder, size_t length)
+{
+    const std::wstring head = L"2004-02-13";
+    const std::wstring tail = L".txt";
+    return head + std::wstring(length - folder.size() - head.size() - tail.size(), L'x') + tail;
+}
+
+TEST_F(ShellCopy, PathOf254BytesIsCopiedWhole)
+{
+    HistoryType = false;
+    const std::wstring name = NameFilling(temp.Wide(), 254);
+    const std::wstring source = MakeFile(name);
+    ASSERT_EQ(WideToAnsi(source)->size(), 254u);
+    DialogAnswerer answerer;
+    Process(source);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(shell.lastResult, 0);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14" + name.substr(10)), ReadBytes(source));
+}
+
+TEST_F(ShellCopy, PathOf300BytesIsNeverCutIntoAnotherPath)
+{
+    HistoryType = false;
+    const std::wstring folder = MakeFolder(std::wstring(120, L'd')) + L"\\";
+    const std::wstring name = NameFilling(folder, 300);
+    const std::wstring source = MakeFile(folder.substr(temp.Wide().size()) + name);
+    ASSERT_EQ(WideToAnsi(source)->size(), 300u);
+    DialogAnswerer answerer(IDOK);
+    Process(source);
+    const std::wstring dated = folder + L"2004-02-14" + name.substr(10);
+    // Either the whole copy or the shell's refusal; nothing at a cut name.
+    if (shell.lastResult == 0)
+        EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
+    else
+        EXPECT_FALSE(Exists(dated));
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    int entries = 0;
+    do {
+        if (wcscmp(found.cFileName, L".") && wcscmp(found.cFileName, L".."))
+            ++entries;
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    EXPECT_EQ(entries, shell.lastResult == 0 ? 2 : 1);
 }
 
 } // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "DialogAnswerer.h"
+#include "Exception.h"
+#include "ModulePath.h"
+#include "WinTestBed.h"
+#include "uGlobal.h"
+
+namespace {
+
+struct Line {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// The file's key lines in order, blanks around "=" dropped: the profile
+// service normalises them when it rewrites the file.
+std::vector<Line> ParseIni(const std::string& bytes)
+{
+    std::vector<Line> lines;
+    std::istringstream in(bytes);
+    std::string line;
+    std::string section;
+    auto trim = [](std::string s) {
+        const auto b = s.find_first_not_of(" \t\r");
+        const auto e = s.find_last_not_of(" \t\r");
+        return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    };
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty())
+            continue;
+        if (line.front() == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            continue;
+        }
+        const auto eq = line.find('=');
+        lines.push_back({section, trim(line.substr(0, eq)), eq == std::string::npos ? "" : trim(line.substr(eq + 1))});
+    }
+    return lines;
+}
+
+std::vector<std::string> KeysOf(const std::vector<Line>& lines, const std::string& section)
+{
+    std::vector<std::string> keys;
+    for (const Line& l : lines)
+        if (l.section == section)
+            keys.push_back(l.key);
+    return keys;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        real.system.exeName = temp.Ansi() + "tomelo.exe";
+        ini = temp.Wide() + L"tomelo.ini";
+    }
+    void TearDown() override { ResetSettings(); }
+
+    RealSystem real;
+    TempFolder temp;
+    std::wstring ini;
+};
+
+TEST_F(SettingsFile, MissingFileGivesStartValuesAndIsNotCreated)
+{
+    DateFormat = "changed";
+    HistoryType = false;
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    EXPECT_TRUE(HistoryType);
+    EXPECT_FALSE(Exists(ini));
+}
+
+TEST_F(SettingsFile, WriteMakesTheSectionWithSevenKeysInOrder)
+{
+    NormalPosTop = 120;
+    NormalPosLeft = 300;
+    WriteSettings(real.system);
+    const std::vector<Line> lines = ParseIni(ReadBytes(ini));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"HistoryType", "1"},  {"DateAddPosition", "0"}, {"DateFormat", "yyyy-mm-dd"}, {"AskOverWrite", "1"},
+        {"NormalPosTop", "120"}, {"NormalPosLeft", "300"}, {"StayOnTop", "1"}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].section, "Section");
+        EXPECT_EQ(lines[i].key, expected[i].first);
+        EXPECT_EQ(lines[i].value, expected[i].second);
+    }
+}
+
+TEST_F(SettingsFile, ReadsWhatTheFileHolds)
+{
+    WriteBytes(ini, "[section]\r\nhistorytype=0\r\nDateAddPosition = 0x1\r\nDateFormat=\"yy-mm-dd-\"\r\n"
+                    "AskOverWrite=7\r\nNormalPosTop=-20\r\nNormalPosLeft=one\r\nStayOnTop=false\r\n");
+    ReadSettings(real.system);
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(DateAddPosition, 1);
+    EXPECT_EQ(DateFormat, "yy-mm-dd-");
+    EXPECT_TRUE(AskOverWrite);
+    EXPECT_EQ(NormalPosTop, -20);
+    EXPECT_EQ(NormalPosLeft, 0);
+    EXPECT_TRUE(StayOnTop);
+}
+
+TEST_F(SettingsFile, EmptyValueIsKeptForTheStringAndDefaultedForNumbers)
+{
+    WriteBytes(ini, "[Section]\r\nDateFormat=\r\nDateAddPosition=\r\nHistoryType=\r\n");
+    HistoryType = false;
+    DateAddPosition = 9;
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, "");
+    EXPECT_EQ(DateAddPosition, 0);
+    EXPECT_TRUE(HistoryType);
+}
+
+TEST_F(SettingsFile, LongPatternReadsBackAsItsFirst2047Bytes)
+{
+    std::string pattern;
+    while (pattern.size() < 3000)
+        pattern += "yyyy-mm-dd_";
+    pattern.resize(3000);
+    DateFormat = pattern;
+    WriteSettings(real.system);
+    ResetSettings();
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, pattern.substr(0, 2047));
+}
+
+TEST_F(SettingsFile, JapanesePatternRoundTripsByteForByte)
+{
+    const std::string pattern = *WideToAnsi(L"yyyy'年'mm'月'dd'日表'");
+    DateFormat = pattern;
+    WriteSettings(real.system);
+    ResetSettings();
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, pattern);
+}
+
+TEST_F(SettingsFile, OtherSectionsAndKeysSurviveAndKeysKeepTheirLines)
+{
+    WriteBytes(ini, "[Other]\r\na=1\r\n[Section]\r\nStayOnTop=0\r\nExtra=kept\r\nHistoryType=0\r\n[Last]\r\nb=2\r\n");
+    ReadSettings(real.system);
+    AskOverWrite = false;
+    WriteSettings(real.system);
+    const std::vector<Line> lines = ParseIni(ReadBytes(ini));
+    EXPECT_EQ(KeysOf(lines, "Other"), std::vector<std::string>{"a"});
+    EXPECT_EQ(KeysOf(lines, "Last"), std::vector<std::string>{"b"});
+    const std::vector<std::string> section = {"StayOnTop",  "Extra",        "HistoryType",   "DateAddPosition",
+                                              "DateFormat", "AskOverWrite", "NormalPosTop", "NormalPosLeft"};
+    EXPECT_EQ(KeysOf(lines, "Section"), section);
+    std::map<std::string, std::string> values;
+    for (const Line& l : lines)
+        values[l.section + "/" + l.key] = l.value;
+    EXPECT_EQ(values["Other/a"], "1");
+    EXPECT_EQ(values["Last/b"], "2");
+    EXPECT_EQ(values["Section/Extra"], "kept");
+    EXPECT_EQ(values["Section/StayOnTop"], "0");
+    EXPECT_EQ(values["Section/HistoryType"], "0");
+    EXPECT_EQ(values["Section/AskOverWrite"], "0");
+}
+
+TEST_F(SettingsFile, UnwritableFileRaisesTheMessageWithTheFullPath)
+{
+    // Root may write anywhere; a folder in the file's place still refuses.
+    ASSERT_TRUE(CreateDirectoryW(ini.c_str(), nullptr));
+    try {
+        WriteSettings(real.system);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(Utf8ToWide(e.Message()), ini + L" に書き込めません");
+    }
+    EXPECT_TRUE(IsFolder(ini));
+}
+
+TEST(SettingsPath, ComesFromTheModuleNotTheCurrentFolder)
+{
+    RealSystem real;
+    TempFolder elsewhere;
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(elsewhere.Wide().c_str());
+    const std::string path = SettingsFilePath(real.system);
+    SetCurrentDirectoryW(previous);
+
+    wchar_t module[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring expected = module;
+    expected = expected.substr(0, expected.rfind(L'\\') + 1) + L"tomelo.ini";
+    EXPECT_EQ(AnsiToWide(path), expected);
+    EXPECT_EQ(AnsiToWide(real.app.ExeName()), module);
+}
+
+} // namespace
