@@ -3,19 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Fakes.h"
 #include "FormatDateTime.h"
 
 namespace {
-
-// Shift-JIS (code page 932) as far as the formatter cares.
-class ShiftJisCodePage : public CodePage {
-public:
-    bool IsLeadByte(unsigned char byte) const override
-    {
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    }
-    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
-};
 
 // CP932 bytes of the Japanese texts used below.
 const std::string kShowa = "\x8f\xba\x98\x61";    // 昭和
@@ -28,20 +19,13 @@ const std::string kOmote = "\x95\x5c";            // 表, trail byte '\'
 const std::string kNo = "\x83\x6d";               // ノ, trail byte 'm'
 const std::string kA = "\x83\x41";                // ア, trail byte 'A'
 
+// The shared English settings with pictures that show padding and order.
 FormatSettings English()
 {
-    FormatSettings fs;
+    FormatSettings fs = TestFormatSettings();
     fs.shortDateFormat = "m/d/yyyy";
-    fs.longDateFormat = "dddd, mmmm d, yyyy";
-    fs.shortTimeFormat = "h:mm";
     fs.longTimeFormat = "hh:mm:ss";
-    fs.timeAMString = "AM";
-    fs.timePMString = "PM";
-    fs.shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    fs.longMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                         "July",    "August",   "September", "October", "November", "December"};
-    fs.shortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    fs.eras.clear();
     return fs;
 }
 
