@@ -19,8 +19,8 @@ std::vector<bool> TrailBytes(const std::string& s, const CodePage& cp)
     return trail;
 }
 
-// Index of the last single-byte character of s that is one of delimiters,
-// or npos.
+} // namespace
+
 size_t LastDelimiter(std::string_view delimiters, const std::string& s, const CodePage& cp)
 {
     const std::vector<bool> trail = TrailBytes(s, cp);
@@ -30,6 +30,8 @@ size_t LastDelimiter(std::string_view delimiters, const std::string& s, const Co
     }
     return std::string::npos;
 }
+
+namespace {
 
 bool IsSingleByteDelimiter(std::string_view delimiters, const std::string& s, size_t i, const CodePage& cp)
 {

@@ -1,10 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include "CodePage.h"
 
 // The class library's path routines on ANSI paths. A separator is sought by
 // character: the second byte of a double-byte character (Shift-JIS puts 0x5C
 // there) is never taken for a backslash, a colon or a dot.
+
+// Index of the last single-byte character of s that is one of delimiters
+// (trail bytes never count), or npos.
+size_t LastDelimiter(std::string_view delimiters, const std::string& s, const CodePage& cp);
 
 // Up to and including the last backslash or colon; empty when there is none.
 std::string ExtractFilePath(const std::string& path, const CodePage& cp);

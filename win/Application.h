@@ -1,11 +1,15 @@
 #pragma once
 #include <windows.h>
 
+#include <exception>
 #include <string>
+
+class TForm;
 
 // The application object: it exists from start to end in both modes, with a
 // hidden top-level window that owns message boxes and the shell's dialogs
-// when no form is there to own them.
+// when no form is there to own them. The first form made is the main form;
+// when its window goes, the message loop ends.
 class TApplication {
 public:
     TApplication();
@@ -17,7 +21,39 @@ public:
     // The executable's full path, ANSI.
     const std::string& ExeName() const { return exeName_; }
 
+    // The title names the program on the taskbar and captions its error
+    // box; until it is set, the executable's name stands in.
+    std::wstring Title() const;
+    void SetTitle(const std::wstring& title);
+
+    // How long a hint stays up, in milliseconds.
+    int HintHidePause() const { return hintHidePause_; }
+    void SetHintHidePause(int ms) { hintHidePause_ = ms; }
+
+    // The standard error box: the message with a closing period, the stop
+    // icon, one OK button, the title as caption.
+    void ShowException(const std::exception& e);
+
+    // Runs the message loop until the main form's window is gone.
+    void Run();
+
+    TForm* MainForm() const { return mainForm_; }
+    void AddForm(TForm& form);
+    void RemoveForm(TForm& form);
+    void FormDestroyed(TForm& form);
+
 private:
     HWND handle_ = nullptr;
     std::string exeName_;
+    std::wstring title_;
+    bool titleSet_ = false;
+    int hintHidePause_ = 2500;
+    TForm* mainForm_ = nullptr;
 };
+
+// The executable's file name without folder and extension, every letter
+// after the first in lower case: the title that nobody set.
+std::wstring DefaultTitle(const std::wstring& exePath);
+// The class library's rule: a period is added unless the message ends in
+// one or in a character that sorts before it.
+std::wstring WithClosingPeriod(const std::wstring& message);

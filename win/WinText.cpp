@@ -47,3 +47,14 @@ std::optional<std::string> WideToAnsi(const std::wstring& wide)
         return std::nullopt;
     return ansi;
 }
+
+std::string WideToAnsiMarked(const std::wstring& wide)
+{
+    if (wide.empty())
+        return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
+    std::string ansi(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), n, "?", nullptr);
+    return ansi;
+}

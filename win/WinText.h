@@ -11,3 +11,6 @@ std::wstring AnsiToWide(const std::string& ansi);
 // Without best-fit mapping: nullopt when the code page cannot hold every
 // character exactly ("café" must never become another file's "cafe").
 std::optional<std::string> WideToAnsi(const std::wstring& wide);
+// What the user typed, for text that is checked afterwards: a character
+// that the code page cannot hold becomes "?", never a look-alike.
+std::string WideToAnsiMarked(const std::wstring& wide);

@@ -1,0 +1,54 @@
+#pragma once
+// The main window's layout at 96 dpi, in tab order.
+#include "Form.h"
+
+enum MainControlId : int {
+    kGroupBox1 = 100,
+    kRbFolder,
+    kRbFile,
+    kGroupBox2,
+    kLabel1,
+    kDateFormat,
+    kLabel3,
+    kCmbDateAddPosition,
+    kLabel7,
+    kDateSample,
+    kChkStayOnTop,
+    kBtnOption,
+    kLblUsage,
+    kBtnOk = IDOK,   // Enter presses it
+    kBtnCancel = 200, // not IDCANCEL: Escape does not press it
+};
+
+inline constexpr ControlLayout kMainControls[] = {
+    {ControlKind::GroupBox, kGroupBox1, 0, 8, 16, 449, 73, L"履歴の作成方法", false},
+    {ControlKind::RadioButton, kRbFolder, kGroupBox1, 16, 24, 177, 17, L"日付でフォルダを作成する(&L)", true},
+    {ControlKind::RadioButton, kRbFile, kGroupBox1, 16, 48, 161, 17, L"ファイル名に日付をつける(&I)", false},
+    {ControlKind::GroupBox, kGroupBox2, 0, 7, 104, 449, 81, L"日付フォーマット", false},
+    {ControlKind::Label, kLabel1, kGroupBox2, 16, 26, 50, 12, L"フォーマット", false},
+    {ControlKind::ComboDropDown, kDateFormat, kGroupBox2, 88, 21, 169, 20, L"", true},
+    {ControlKind::Label, kLabel3, kGroupBox2, 264, 25, 48, 12, L"付加位置", false},
+    {ControlKind::ComboDropDownList, kCmbDateAddPosition, kGroupBox2, 320, 21, 113, 20, L"", true},
+    {ControlKind::Label, kLabel7, kGroupBox2, 16, 57, 38, 12, L"サンプル", false},
+    {ControlKind::Panel, kDateSample, kGroupBox2, 88, 53, 345, 20, L"", false},
+    {ControlKind::CheckBox, kChkStayOnTop, 0, 16, 201, 153, 17, L"常に最前面に表示する(&S)", true},
+    {ControlKind::Button, kBtnOption, 0, 19, 222, 87, 21, L"拡張設定(&O)", true},
+    {ControlKind::Label, kLblUsage, 0, 121, 225, 76, 13, L"使い方はこちら", false},
+    {ControlKind::DefaultButton, kBtnOk, 0, 273, 222, 85, 21, L"OK", true},
+    {ControlKind::Button, kBtnCancel, 0, 369, 222, 85, 21, L"キャンセル", true},
+};
+
+inline constexpr FontSpec kMainFont{L"MS UI Gothic", SHIFTJIS_CHARSET, 12, false};
+inline constexpr FontSpec kUsageFont{L"MS UI Gothic", SHIFTJIS_CHARSET, 13, true};
+
+inline constexpr FormLayout kMainLayout{
+    L"トメロ… Ver0.05", 464, 248, kMainFont, kMainControls, sizeof kMainControls / sizeof kMainControls[0]};
+
+inline constexpr const wchar_t* kDateFormatEntries[] = {L"yyyy-mm-dd", L"yy-mm-dd",    L"-yyyy-mm-dd",
+                                                        L"-yy-mm-dd",  L"yyyy-mm-dd-", L"yy-mm-dd-"};
+inline constexpr const wchar_t* kPositionEntries[] = {L"ファイルの先頭", L"ファイルの最後"};
+
+inline constexpr wchar_t kUsageHint[] =
+    L"世代管理を行ないたいファイルを、\r\n"
+    L"この画面、又はショートカット上にドラッグ&ドロップして下さい。\r\n"
+    L"日付を付加した「ファイル/フォルダ」が作成されます。";

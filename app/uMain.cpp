@@ -1,0 +1,220 @@
+#include "uMain.h"
+
+#include "AnsiPath.h"
+#include "Application.h"
+#include "DropFiles.h"
+#include "ItemNames.h"
+#include "MainLayout.h"
+#include "WinText.h"
+#include "uGlobal.h"
+
+namespace {
+
+// The characters that file and folder names cannot hold.
+constexpr char kInvalidNameChars[] = "\\/:*?\"<>|";
+constexpr wchar_t kSampleName[] = L"○○報告書";
+
+// The stored place, moved back onto the desktop: never past its far edge,
+// and never before 0, which wins when the window is the larger.
+int KeepOnDesktop(int stored, int desktop, int size)
+{
+    int place = stored;
+    if (place > desktop - size)
+        place = desktop - size;
+    if (place < 0)
+        place = 0;
+    return place;
+}
+
+} // namespace
+
+TTomelo::TTomelo(TApplication& owner, const System& sys)
+    : TForm(owner, kMainLayout),
+      GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
+      rbFolder(ControlAs<TRadioButton>(kRbFolder)),
+      rbFile(ControlAs<TRadioButton>(kRbFile)),
+      btnOk(ControlAs<TButton>(kBtnOk)),
+      btnCancel(ControlAs<TButton>(kBtnCancel)),
+      btnOption(ControlAs<TButton>(kBtnOption)),
+      chkStayOnTop(ControlAs<TCheckBox>(kChkStayOnTop)),
+      lblUsage(ControlAs<TStaticControl>(kLblUsage)),
+      GroupBox2(ControlAs<TStaticControl>(kGroupBox2)),
+      DateFormat(ControlAs<TComboBox>(kDateFormat)),
+      DateSample(ControlAs<TStaticControl>(kDateSample)),
+      Label7(ControlAs<TStaticControl>(kLabel7)),
+      Label1(ControlAs<TStaticControl>(kLabel1)),
+      cmbDateAddPosition(ControlAs<TComboBox>(kCmbDateAddPosition)),
+      Label3(ControlAs<TStaticControl>(kLabel3)),
+      sys_(sys)
+{
+    // Initial states of the layout; nothing is wired yet, so nothing fires.
+    SendMessageW(rbFolder.Handle(), BM_SETCHECK, BST_CHECKED, 0);
+    for (const wchar_t* entry : kDateFormatEntries)
+        DateFormat.AddItem(entry);
+    for (const wchar_t* entry : kPositionEntries)
+        cmbDateAddPosition.AddItem(entry);
+    lblUsage.SetTextColor(RGB(0, 0, 255));
+
+    rbFolder.OnClick = [this] { rbFolderClick(); };
+    rbFile.OnClick = [this] { rbFolderClick(); };
+    cmbDateAddPosition.OnChange = [this] { cmbDateAddPositionChange(); };
+    DateFormat.OnChange = [this] { DateFormatChange(); };
+    DateFormat.OnClick = [this] { DateFormatClick(); };
+    chkStayOnTop.OnClick = [this] { chkStayOnTopClick(); };
+    btnOk.OnClick = [this] { btnOkClick(); };
+    btnCancel.OnClick = [this] { btnCancelClick(); };
+    btnOption.OnClick = [this] { btnOptionClick(); };
+
+    FLastFormat.clear();
+    DragAcceptFiles(Handle(), TRUE);
+    Application().SetHintHidePause(7500);
+    hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, Application().HintHidePause());
+    DateFormat.SetComboText(AnsiToWide(::DateFormat));
+    FormCreate();
+}
+
+TTomelo::~TTomelo() = default;
+
+const FontSpec* TTomelo::FontOf(const TControl& control) const
+{
+    return control.Id() == kLblUsage ? &kUsageFont : nullptr;
+}
+
+LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DROPFILES:
+        WMDropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == lblUsage.Handle()) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    }
+    return TForm::Dispatch(message, wParam, lParam);
+}
+
+void TTomelo::Place()
+{
+    SetPosition(KeepOnDesktop(NormalPosLeft, GetSystemMetrics(SM_CXVIRTUALSCREEN), Width()),
+                KeepOnDesktop(NormalPosTop, GetSystemMetrics(SM_CYVIRTUALSCREEN), Height()));
+}
+
+void TTomelo::FormCreate()
+{
+    Place();
+    chkStayOnTop.SetChecked(::StayOnTop);
+    if (HistoryType)
+        rbFolder.SetChecked(true);
+    else
+        rbFile.SetChecked(true);
+    cmbDateAddPosition.SetItemIndex(DateAddPosition);
+    DateFormat.SetComboText(AnsiToWide(::DateFormat));
+}
+
+void TTomelo::FormShow()
+{
+    DragAcceptFiles(Handle(), TRUE);
+    Place();
+    rbFolderClick();
+    chkStayOnTopClick();
+}
+
+void TTomelo::rbFolderClick()
+{
+    const bool folderMode = rbFolder.Checked();
+    cmbDateAddPosition.SetEnabled(!folderMode);
+    cmbDateAddPosition.SetColor(folderMode ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255));
+    HistoryType = folderMode;
+    DateFormatChange();
+}
+
+void TTomelo::cmbDateAddPositionChange()
+{
+    DateAddPosition = cmbDateAddPosition.ItemIndex() == 0 ? 0 : 1;
+    DateFormatChange();
+}
+
+void TTomelo::DateFormatClick()
+{
+    const std::string text = FormatText();
+    if (CheckDateFormat(text)) {
+        FLastFormat = text;
+        ::DateFormat = text;
+    } else {
+        DateFormat.SetComboText(AnsiToWide(FLastFormat));
+    }
+}
+
+void TTomelo::DateFormatChange()
+{
+    DateFormatClick();
+    const std::wstring sample = AnsiToWide(MakeDateText(FormatText(), sys_));
+    if (HistoryType)
+        DateSample.SetText(sample);
+    else if (DateAddPosition == 0)
+        DateSample.SetText(sample + kSampleName);
+    else
+        DateSample.SetText(kSampleName + sample);
+}
+
+void TTomelo::chkStayOnTopClick()
+{
+    NormalPosTop = Top();
+    NormalPosLeft = Left();
+    SetOnTop(chkStayOnTop.Checked());
+}
+
+void TTomelo::btnOkClick()
+{
+    CaptureSettings();
+    WriteSettings(sys_);
+    Close();
+}
+
+void TTomelo::btnCancelClick()
+{
+    Close();
+}
+
+void TTomelo::btnOptionClick()
+{
+    // The extended settings dialog is not there yet.
+}
+
+void TTomelo::CaptureSettings()
+{
+    HistoryType = rbFolder.Checked();
+    DateAddPosition = cmbDateAddPosition.ItemIndex();
+    ::DateFormat = FormatText();
+    NormalPosTop = Top();
+    NormalPosLeft = Left();
+    ::StayOnTop = chkStayOnTop.Checked();
+}
+
+bool TTomelo::CheckDateFormat(const std::string& pattern)
+{
+    const std::string text = MakeDateText(pattern, sys_);
+    if (LastDelimiter(kInvalidNameChars, text, sys_.codePage) == std::string::npos)
+        return true;
+    MessageBoxW(Handle(), L"\\/:*?\"<>| はファイル/フォルダ名に使用できません。", L"トメロ",
+                MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+void TTomelo::WMDropFiles(HDROP drop)
+{
+    CaptureSettings();
+    const DropGuard guard(drop);
+    for (const std::wstring& name : guard.Names()) {
+        if (auto path = ItemPathOrRefuse(name, Handle()))
+            ProcessItem(*path, ::DateFormat, sys_);
+    }
+}
+
+std::string TTomelo::FormatText() const
+{
+    return WideToAnsiMarked(DateFormat.Text());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The main window: mode, date position and date format, a sample name,
+// dated copies of what is dropped on it, and OK to store the settings.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+
+#include "Form.h"
+#include "System.h"
+#include "ToolTip.h"
+
+class TTomelo : public TForm {
+public:
+    TTomelo(TApplication& owner, const System& sys);
+    ~TTomelo() override;
+
+    TStaticControl& GroupBox1;
+    TRadioButton& rbFolder;
+    TRadioButton& rbFile;
+    TButton& btnOk;
+    TButton& btnCancel;
+    TButton& btnOption;
+    TCheckBox& chkStayOnTop;
+    TStaticControl& lblUsage;
+    TStaticControl& GroupBox2;
+    TComboBox& DateFormat;
+    TStaticControl& DateSample;
+    TStaticControl& Label7;
+    TStaticControl& Label1;
+    TComboBox& cmbDateAddPosition;
+    TStaticControl& Label3;
+
+    const ToolTip& UsageHint() const { return *hint_; }
+
+    void FormCreate();
+    void FormShow() override;
+    void rbFolderClick();
+    void cmbDateAddPositionChange();
+    void DateFormatChange();
+    void DateFormatClick();
+    void chkStayOnTopClick();
+    void btnOkClick();
+    void btnCancelClick();
+    void btnOptionClick();
+
+protected:
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
+    const FontSpec* FontOf(const TControl& control) const override;
+
+private:
+    void CaptureSettings();
+    bool CheckDateFormat(const std::string& pattern);
+    void WMDropFiles(HDROP drop);
+    void Place();
+    // The format box's text in the ANSI code page.
+    std::string FormatText() const;
+
+    const System& sys_;
+    std::string FLastFormat;
+    std::unique_ptr<ToolTip> hint_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Drives real windows the way a user would, through their own messages.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "Shell.h"
+
+// Handles every message waiting for this thread, WM_QUIT included.
+void PumpMessages();
+
+// Types text into a window (an edit field) at its caret, one WM_CHAR each.
+void TypeText(HWND window, const std::wstring& text);
+
+// A key as the message loop would see it, handed to IsDialogMessage first.
+void PressKey(HWND dialog, HWND focus, UINT message, WPARAM key);
+
+// The edit field inside a combo box with one.
+HWND ComboEdit(HWND combo);
+
+// Picks the entry below the current one with the arrow key, as a user does.
+void PickNextEntry(HWND combo);
+
+// A drop of these names, as the shell hands it to WM_DROPFILES.
+HDROP MakeDrop(const std::vector<std::wstring>& names);
+
+// A window's picture from the screen, saved as a 24-bit BMP.
+bool SaveWindowPicture(HWND window, const std::wstring& path);
+
+// Passes everything to the real shell and records each copy request.
+class RecordingShell final : public Shell {
+public:
+    explicit RecordingShell(Shell& inner) : inner_(inner) {}
+    std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
+    bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
+    int FileOperation(const ShellRequest& r) override
+    {
+        requests.push_back(r);
+        return inner_.FileOperation(r);
+    }
+    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+
+    // The source of each request, without its closing zeros.
+    std::vector<std::string> Sources() const;
+
+    std::vector<ShellRequest> requests;
+
+private:
+    Shell& inner_;
+};

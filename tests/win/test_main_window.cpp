@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "DialogAnswerer.h"
+#include "Dpi.h"
+#include "MainLayout.h"
+#include "WinTestBed.h"
+#include "WindowDriver.h"
+#include "uGlobal.h"
+#include "uMain.h"
+
+namespace {
+
+const std::wstring kRefusal = L"\\/:*?\"<>| はファイル/フォルダ名に使用できません。";
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        system.exeName = temp.Ansi() + "tomelo.exe";
+        ini = temp.Wide() + L"tomelo.ini";
+    }
+    void TearDown() override
+    {
+        window.reset();
+        PumpMessages();
+        ResetSettings();
+    }
+
+    // Starts as the program does: settings read, then the window made and shown.
+    void Open()
+    {
+        ReadSettings(system);
+        window = std::make_unique<TTomelo>(real.app, system);
+        window->Show();
+    }
+    void Type(const std::wstring& text)
+    {
+        HWND edit = ComboEdit(window->DateFormat.Handle());
+        SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+        TypeText(edit, text);
+    }
+    void ClearFormatBox()
+    {
+        HWND edit = ComboEdit(window->DateFormat.Handle());
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        TypeText(edit, L"\b");
+    }
+    void Click(TControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
+    std::wstring Sample() const { return window->DateSample.Text(); }
+
+    RealSystem real;
+    RecordingShell shell{real.shell};
+    FormatSettings formatSettings = real.formatSettings;
+    System system{{real.clock, formatSettings, real.codePage}, shell, real.profiles, ""};
+    TempFolder temp;
+    std::wstring ini;
+    std::unique_ptr<TTomelo> window;
+};
+
+TEST_F(MainWindow, FirstStartWithoutASettingsFile)
+{
+    DialogAnswerer answerer;
+    Open();
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(window->Left(), 0);
+    EXPECT_EQ(window->Top(), 0);
+    EXPECT_TRUE(window->OnTop());
+    EXPECT_TRUE(window->chkStayOnTop.Checked());
+    EXPECT_TRUE(window->rbFolder.Checked());
+    EXPECT_FALSE(window->rbFile.Checked());
+    EXPECT_FALSE(window->cmbDateAddPosition.Enabled());
+    EXPECT_EQ(window->cmbDateAddPosition.Color(), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(window->cmbDateAddPosition.Text(), L"ファイルの先頭");
+    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    EXPECT_EQ(Sample(), L"2004-02-14");
+    EXPECT_FALSE(Exists(ini));
+}
+
+TEST_F(MainWindow, WindowCaptionFrameAndControls)
+{
+    Open();
+    wchar_t caption[64] = {};
+    GetWindowTextW(window->Handle(), caption, 64);
+    EXPECT_STREQ(caption, L"トメロ… Ver0.05");
+    const LONG_PTR style = GetWindowLongPtrW(window->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    RECT client;
+    GetClientRect(window->Handle(), &client);
+    const UINT dpi = DpiOf(window->Handle());
+    EXPECT_EQ(client.right, MulDiv(464, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(248, dpi, 96));
+    EXPECT_EQ(window->rbFolder.Text(), L"日付でフォルダを作成する(&L)");
+    EXPECT_EQ(window->btnCancel.Text(), L"キャンセル");
+    EXPECT_EQ(window->DateFormat.Count(), 6);
+    EXPECT_EQ(window->DateFormat.Item(4), L"yyyy-mm-dd-");
+    EXPECT_EQ(window->cmbDateAddPosition.Item(1), L"ファイルの最後");
+    // The tab order runs through the layout's order.
+    EXPECT_EQ(GetNextDlgTabItem(window->Handle(), window->rbFolder.Handle(), FALSE), window->DateFormat.Handle());
+}
+
+TEST_F(MainWindow, UsageHintHasThreeLinesAndStaysUpSevenAndAHalfSeconds)
+{
+    Open();
+    const ToolTip& hint = window->UsageHint();
+    EXPECT_EQ(hint.Text(), L"世代管理を行ないたいファイルを、\r\n"
+                           L"この画面、又はショートカット上にドラッグ&ドロップして下さい。\r\n"
+                           L"日付を付加した「ファイル/フォルダ」が作成されます。");
+    EXPECT_EQ(SendMessageW(hint.Handle(), TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 7500);
+    EXPECT_TRUE(GetWindowLongPtrW(hint.Handle(), GWL_STYLE) & TTS_NOPREFIX);
+    EXPECT_EQ(real.app.HintHidePause(), 7500);
+}
+
+TEST_F(MainWindow, SampleFollowsModeAndPosition)
+{
+    Open();
+    Click(window->rbFile);
+    EXPECT_TRUE(window->cmbDateAddPosition.Enabled());
+    EXPECT_EQ(window->cmbDateAddPosition.Color(), RGB(255, 255, 255));
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(Sample(), L"2004-02-14○○報告書");
+
+    PickNextEntry(window->cmbDateAddPosition.Handle());
+    EXPECT_EQ(window->cmbDateAddPosition.ItemIndex(), 1);
+    EXPECT_EQ(DateAddPosition, 1);
+    EXPECT_EQ(Sample(), L"○○報告書2004-02-14");
+
+    Click(window->rbFolder);
+    EXPECT_TRUE(HistoryType);
+    EXPECT_EQ(Sample(), L"2004-02-14");
+    EXPECT_FALSE(window->cmbDateAddPosition.Enabled());
+    EXPECT_EQ(window->cmbDateAddPosition.Text(), L"ファイルの最後");
+}
+
+TEST_F(MainWindow, ClickOnTheCheckedRadioButtonRunsNothing)
+{
+    Open();
+    window->DateSample.SetText(L"untouched");
+    Click(window->rbFolder);
+    EXPECT_EQ(Sample(), L"untouched");
+}
+
+TEST_F(MainWindow, PickingAFormatEntryChecksAndTakesIt)
+{
+    Open();
+    SendMessageW(window->DateFormat.Handle(), CB_SETCURSEL, 0, 0);
+    PickNextEntry(window->DateFormat.Handle());
+    EXPECT_EQ(window->DateFormat.Text(), L"yy-mm-dd");
+    EXPECT_EQ(DateFormat, "yy-mm-dd");
+    EXPECT_EQ(Sample(), L"04-02-14");
+}
+
+TEST_F(MainWindow, AnAsteriskIsRefusedAndTheBoxGoesBack)
+{
+    Open();
+    DialogAnswerer answerer;
+    Type(L"*");
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text, kRefusal);
+    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    EXPECT_EQ(Sample(), L"2004-02-14");
+}
+
+TEST_F(MainWindow, ClearingTheBoxIsAccepted)
+{
+    Open();
+    DialogAnswerer answerer;
+    ClearFormatBox();
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(window->DateFormat.Text(), L"");
+    EXPECT_EQ(DateFormat, "");
+    EXPECT_EQ(Sample(), L"20040214");
+}
+
+TEST_F(MainWindow, ADoubleByteCharacterEndingInABackslashByteIsAccepted)
+{
+    Open();
+    DialogAnswerer answerer;
+    Type(L"表");
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(Sample(), L"2004-02-14表");
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd\x95\x5c");
+}
+
+TEST_F(MainWindow, ACharacterTheCodePageCannotHoldIsRefused)
+{
+    Open();
+    DialogAnswerer answerer;
+    Type(L"é");
+    EXPECT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+}
+
+TEST_F(MainWindow, ASlashIsJudgedByTheDateSeparator)
+{
+    Open();
+    {
+        DialogAnswerer answerer;
+        Type(L"/");
+        EXPECT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    }
+    formatSettings.dateSeparator = '-';
+    {
+        DialogAnswerer answerer;
+        Type(L"/");
+        EXPECT_TRUE(answerer.Dialogs().empty());
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd/");
+        EXPECT_EQ(Sample(), L"2004-02-14-");
+    }
+}
+
+TEST_F(MainWindow, StoredPatternThatFailsIsRefusedOnceInFolderMode)
+{
+    WriteBytes(ini, "[Section]\r\nDateFormat=yyyy*\r\n");
+    DialogAnswerer answerer;
+    Open();
+    EXPECT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(window->DateFormat.Text(), L"");
+    EXPECT_EQ(Sample(), L"20040214");
+    EXPECT_EQ(DateFormat, "yyyy*");
+}
+
+TEST_F(MainWindow, StoredPatternThatFailsIsRefusedTwiceInFileNameMode)
+{
+    WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy*\r\n");
+    DialogAnswerer answerer;
+    Open();
+    EXPECT_EQ(answerer.Dialogs().size(), 2u);
+    EXPECT_EQ(window->DateFormat.Text(), L"");
+    EXPECT_EQ(Sample(), L"20040214○○報告書");
+    EXPECT_EQ(DateFormat, "yyyy*");
+}
+
+TEST_F(MainWindow, StoredPositionOutsideTheListSelectsNothing)
+{
+    WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateAddPosition=5\r\n");
+    Open();
+    EXPECT_EQ(window->cmbDateAddPosition.ItemIndex(), -1);
+    EXPECT_EQ(window->cmbDateAddPosition.Text(), L"");
+    EXPECT_EQ(Sample(), L"○○報告書2004-02-14");
+    EXPECT_EQ(DateAddPosition, 5);
+    const std::wstring item = temp.Wide() + L"report.doc";
+    WriteBytes(item, "r");
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    EXPECT_EQ(DateAddPosition, -1);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"report2004-02-14.doc"), "r");
+}
+
+TEST_F(MainWindow, StoredPlaceIsBroughtBackOntoTheDesktop)
+{
+    WriteBytes(ini, "[Section]\r\nNormalPosTop=100000\r\nNormalPosLeft=-20\r\n");
+    Open();
+    EXPECT_EQ(window->Left(), 0);
+    EXPECT_EQ(window->Top(), GetSystemMetrics(SM_CYVIRTUALSCREEN) - window->Height());
+    window.reset();
+    WriteBytes(ini, "[Section]\r\nNormalPosTop=-1\r\nNormalPosLeft=100000\r\n");
+    Open();
+    EXPECT_EQ(window->Left(), GetSystemMetrics(SM_CXVIRTUALSCREEN) - window->Width());
+    EXPECT_EQ(window->Top(), 0);
+}
+
+TEST_F(MainWindow, StayOnTopToggledKeepsThePlaceAndTheDrops)
+{
+    WriteBytes(ini, "[Section]\r\nNormalPosTop=40\r\nNormalPosLeft=50\r\n");
+    Open();
+    const int left = window->Left();
+    const int top = window->Top();
+    Click(window->chkStayOnTop);
+    EXPECT_FALSE(window->OnTop());
+    EXPECT_EQ(window->Left(), left);
+    EXPECT_EQ(window->Top(), top);
+    EXPECT_EQ(NormalPosLeft, left);
+    EXPECT_EQ(NormalPosTop, top);
+    Click(window->chkStayOnTop);
+    EXPECT_TRUE(window->OnTop());
+    EXPECT_EQ(window->Left(), left);
+
+    const std::wstring item = temp.Wide() + L"a.txt";
+    WriteBytes(item, "a");
+    DragAcceptFiles(window->Handle(), TRUE);
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
+    EXPECT_TRUE(GetWindowLongPtrW(window->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)
+{
+    Open();
+    Click(window->rbFile);
+    PickNextEntry(window->cmbDateAddPosition.Handle());
+    std::vector<std::wstring> items;
+    for (const wchar_t* name : {L"c.txt", L"a.txt", L"b.txt"}) {
+        items.push_back(temp.Wide() + name);
+        WriteBytes(items.back(), WideToUtf8(name));
+    }
+    DialogAnswerer answerer;
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(items)), 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{*WideToAnsi(items[0]), *WideToAnsi(items[1]),
+                                                         *WideToAnsi(items[2])}));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"c2004-02-14.txt"), "c.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a2004-02-14.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"b2004-02-14.txt"), "b.txt");
+    EXPECT_FALSE(Exists(ini));
+}
+
+TEST_F(MainWindow, ADroppedNameTheCodePageCannotHoldIsNamedAndSkipped)
+{
+    Open();
+    const std::wstring odd = temp.Wide() + L"café.txt";
+    const std::wstring plain = temp.Wide() + L"plain.txt";
+    WriteBytes(odd, "odd");
+    WriteBytes(plain, "plain");
+    DialogAnswerer answerer;
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({odd, plain})), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_NE(answerer.Dialogs()[0].text.find(odd), std::wstring::npos);
+    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(plain)});
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\plain.txt"), "plain");
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\cafe.txt"));
+}
+
+TEST_F(MainWindow, DroppedNameLongerThan255CharactersIsNotCut)
+{
+    Open();
+    const std::wstring folder = temp.Wide() + std::wstring(200, L'f');
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring item = folder + L"\\" + std::wstring(80, L'n') + L".txt";
+    WriteBytes(item, "long");
+    DialogAnswerer answerer;
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(item)});
+}
+
+TEST_F(MainWindow, CancelLeavesTheSettingsFileAsItWas)
+{
+    const std::string before = "[Section]\r\nHistoryType=1\r\n";
+    WriteBytes(ini, before);
+    Open();
+    Click(window->rbFile);
+    Click(window->btnCancel);
+    PumpMessages();
+    EXPECT_EQ(window->Handle(), nullptr);
+    EXPECT_EQ(ReadBytes(ini), before);
+}
+
+TEST_F(MainWindow, OkWritesAllSevenSettings)
+{
+    WriteBytes(ini, "[Section]\r\nAskOverWrite=0\r\nNormalPosTop=30\r\nNormalPosLeft=60\r\n");
+    Open();
+    Click(window->rbFile);
+    Click(window->chkStayOnTop);
+    const int left = window->Left();
+    const int top = window->Top();
+    Click(window->btnOk);
+    PumpMessages();
+    EXPECT_EQ(window->Handle(), nullptr);
+    ResetSettings();
+    ReadSettings(system);
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(DateAddPosition, 0);
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    EXPECT_FALSE(AskOverWrite);
+    EXPECT_EQ(NormalPosTop, top);
+    EXPECT_EQ(NormalPosLeft, left);
+    EXPECT_FALSE(StayOnTop);
+}
+
+TEST_F(MainWindow, EnterPressesOkAndEscapeDoesNotCancel)
+{
+    Open();
+    HWND edit = ComboEdit(window->DateFormat.Handle());
+    SetFocus(edit);
+    PressKey(window->Handle(), edit, WM_KEYDOWN, VK_ESCAPE);
+    PumpMessages();
+    ASSERT_NE(window->Handle(), nullptr);
+    PressKey(window->Handle(), edit, WM_KEYDOWN, VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(window->Handle(), nullptr);
+    EXPECT_TRUE(Exists(ini));
+}
+
+TEST_F(MainWindow, AltShortcutsPressTheirControls)
+{
+    Open();
+    PressKey(window->Handle(), window->rbFolder.Handle(), WM_SYSCHAR, L'i');
+    EXPECT_TRUE(window->rbFile.Checked());
+    EXPECT_FALSE(HistoryType);
+    PressKey(window->Handle(), window->rbFolder.Handle(), WM_SYSCHAR, L's');
+    EXPECT_FALSE(window->chkStayOnTop.Checked());
+}
+
+TEST_F(MainWindow, UnwritableSettingsFileOnOkShowsTheErrorAndStaysOpen)
+{
+    real.app.SetTitle(L"トメロ・・・");
+    Open();
+    ASSERT_TRUE(CreateDirectoryW(ini.c_str(), nullptr));
+    Click(window->rbFile);
+    DialogAnswerer answerer;
+    Click(window->btnOk);
+    PumpMessages();
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ・・・");
+    EXPECT_EQ(answerer.Dialogs()[0].text, ini + L" に書き込めません.");
+    EXPECT_NE(window->Handle(), nullptr);
+    EXPECT_FALSE(HistoryType);
+}
+
+TEST_F(MainWindow, Picture)
+{
+    Open();
+    const wchar_t* dir = _wgetenv(L"TOMELO_PICTURES");
+    if (!dir)
+        GTEST_SKIP() << "set TOMELO_PICTURES to keep a picture of the window";
+    Click(window->rbFile);
+    EXPECT_TRUE(SaveWindowPicture(window->Handle(), std::wstring(dir) + L"\\main-window.bmp"));
+}
+
+} // namespace

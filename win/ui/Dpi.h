@@ -1,0 +1,16 @@
+#pragma once
+#include <windows.h>
+
+// Layouts are drawn at 96 dpi and scaled to the window's own.
+constexpr int kLayoutDpi = 96;
+
+inline int Scale(int pixels, UINT dpi)
+{
+    return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
+}
+
+// The window's dpi where the system tells it per monitor; else the screen's.
+UINT DpiOf(HWND window);
+
+// The outer size of a window whose client area is width × height at dpi.
+SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi);

@@ -1,0 +1,310 @@
+#include "Form.h"
+
+#include <stdexcept>
+
+#include "Application.h"
+#include "Dpi.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TomeloForm";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;   // a dialog frame
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+// A combo box's window also holds its dropped-down list.
+constexpr int kComboListHeight = 160;
+
+struct WindowClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowClass ClassOf(const ControlLayout& c)
+{
+    const DWORD tab = c.tabStop ? WS_TABSTOP : 0;
+    switch (c.kind) {
+    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | tab | (c.tabStop ? WS_GROUP : 0), 0};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | tab, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | tab, 0};
+    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | tab, 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY, 0};
+    case ControlKind::Panel: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_STATICEDGE};
+    case ControlKind::ComboDropDown: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab, 0};
+    case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+bool IsCombo(const ControlLayout& c)
+{
+    return c.kind == ControlKind::ComboDropDown || c.kind == ControlKind::ComboDropDownList;
+}
+
+ATOM RegisterFormClass(WNDPROC procedure)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    wc.lpszClassName = kFormClass;
+    return RegisterClassExW(&wc);
+}
+
+std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
+{
+    HWND window = CreateControlWindow(form, layout);
+    switch (layout.kind) {
+    case ControlKind::RadioButton: return std::make_unique<TRadioButton>(window, layout);
+    case ControlKind::CheckBox: return std::make_unique<TCheckBox>(window, layout);
+    case ControlKind::Button:
+    case ControlKind::DefaultButton: return std::make_unique<TButton>(window, layout);
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropDownList: return std::make_unique<TComboBox>(window, layout);
+    default: return std::make_unique<TStaticControl>(window, layout);
+    }
+}
+
+} // namespace
+
+HWND CreateControlWindow(HWND form, const ControlLayout& layout)
+{
+    const WindowClass wc = ClassOf(layout);
+    return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
+                           0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
+    : application_(application), layout_(layout)
+{
+    static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
+    (void)atom;
+    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, DpiOf(nullptr));
+    CreateWindowExW(kExStyle, kFormClass, layout.caption, kStyle, 0, 0, outer.cx, outer.cy, owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (!handle_)
+        throw std::runtime_error("CreateWindowEx failed");
+    // Built in the layout's order, which is the tab order; nothing is
+    // wired to their events yet, so building raises none.
+    for (size_t i = 0; i < layout.controlCount; ++i)
+        controls_.push_back(MakeControl(handle_, layout.controls[i]));
+    GroupRadioButtons();
+    application_.AddForm(*this);
+}
+
+TForm::~TForm()
+{
+    application_.RemoveForm(*this);
+    if (handle_) {
+        // The form is half gone: its window must not call back into it.
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+    }
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    try {
+        result = form->Dispatch(message, wParam, lParam);
+    } catch (const std::exception& e) {
+        form->application_.ShowException(e);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle_ = nullptr;
+        form->application_.FormDestroyed(*form);
+    }
+    return result;
+}
+
+LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam) {
+            for (auto& c : controls_)
+                if (c->Handle() == reinterpret_cast<HWND>(lParam))
+                    c->Notify(HIWORD(wParam));
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        if (HBRUSH brush = BrushFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_SHOWWINDOW:
+        if (wParam)
+            FormShow();
+        break;
+    case WM_DPICHANGED: {
+        ApplyDpi(HIWORD(wParam));
+        const RECT* r = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(handle_);
+        return 0;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm::GroupRadioButtons()
+{
+    std::map<int, std::vector<TRadioButton*>> groups;
+    for (auto& c : controls_)
+        if (auto* radio = dynamic_cast<TRadioButton*>(c.get()))
+            groups[c->Layout().parentId].push_back(radio);
+    for (auto& [parent, group] : groups)
+        for (TRadioButton* radio : group)
+            radio->SetGroup(group);
+}
+
+HBRUSH TForm::BrushFor(HWND control, HDC dc)
+{
+    for (auto& c : controls_) {
+        // A combo box's edit field and list are windows of their own.
+        if (c->Handle() != control && GetParent(control) != c->Handle())
+            continue;
+        if (c->TextColor() != CLR_INVALID)
+            SetTextColor(dc, c->TextColor());
+        if (c->Color() == CLR_INVALID) {
+            if (c->TextColor() == CLR_INVALID)
+                return nullptr;
+            SetBkMode(dc, TRANSPARENT);
+            return GetSysColorBrush(COLOR_BTNFACE);
+        }
+        Brush& brush = brushes_[c->Color()];
+        if (!brush.Get())
+            brush.Reset(CreateSolidBrush(c->Color()));
+        SetBkColor(dc, c->Color());
+        return brush.Get();
+    }
+    return nullptr;
+}
+
+void TForm::ApplyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    fonts_.clear();
+    Font& formFont = fonts_[&layout_.font];
+    formFont = MakeFont(layout_.font.face, layout_.font.charset, layout_.font.height, dpi, layout_.font.underline);
+    for (auto& c : controls_) {
+        const ControlLayout& l = c->Layout();
+        int left = l.left;
+        int top = l.top;
+        if (l.parentId) {
+            left += Control(l.parentId).Layout().left;
+            top += Control(l.parentId).Layout().top;
+        }
+        const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
+        MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), Scale(l.width, dpi), Scale(height, dpi), FALSE);
+        HFONT font = formFont.Get();
+        if (const FontSpec* own = FontOf(*c)) {
+            Font& f = fonts_[own];
+            if (!f.Get())
+                f = MakeFont(own->face, own->charset, own->height, dpi, own->underline);
+            font = f.Get();
+        }
+        SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (IsCombo(l))
+            SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, Scale(12, dpi));
+    }
+    const SIZE outer = OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle,
+                                 kExStyle, dpi);
+    SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TForm::Show()
+{
+    if (fonts_.empty())
+        ApplyDpi(DpiOf(handle_));
+    ShowWindow(handle_, SW_SHOW);
+    // A hidden window may not take the topmost place; give it again now.
+    if (onTop_)
+        SetWindowPos(handle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
+        SetFocus(first);
+}
+
+void TForm::Close()
+{
+    PostMessageW(handle_, WM_CLOSE, 0, 0);
+}
+
+int TForm::Left() const
+{
+    RECT r;
+    GetWindowRect(handle_, &r);
+    return r.left;
+}
+
+int TForm::Top() const
+{
+    RECT r;
+    GetWindowRect(handle_, &r);
+    return r.top;
+}
+
+int TForm::Width() const
+{
+    RECT r;
+    GetWindowRect(handle_, &r);
+    return r.right - r.left;
+}
+
+int TForm::Height() const
+{
+    RECT r;
+    GetWindowRect(handle_, &r);
+    return r.bottom - r.top;
+}
+
+void TForm::SetPosition(int left, int top)
+{
+    SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TForm::OnTop() const
+{
+    return (GetWindowLongPtrW(handle_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void TForm::SetOnTop(bool onTop)
+{
+    if (onTop_ == onTop && OnTop() == onTop)
+        return;
+    onTop_ = onTop;
+    SetWindowPos(handle_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TControl& TForm::Control(int id) const
+{
+    for (auto& c : controls_)
+        if (c->Id() == id)
+            return *c;
+    throw std::logic_error("no control with that id");
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A top-level window built from a layout table, with one message dispatch:
+// a static procedure finds the form and hands every message to Dispatch,
+// and no exception crosses the window procedure (it reaches the
+// application's error box instead, as in the class library).
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Controls.h"
+#include "GdiObject.h"
+
+class TApplication;
+
+struct FontSpec {
+    const wchar_t* face;
+    BYTE charset;
+    int height;       // character height in pixels at 96 dpi
+    bool underline;
+};
+
+struct FormLayout {
+    const wchar_t* caption;
+    int clientWidth;
+    int clientHeight;
+    FontSpec font;
+    const ControlLayout* controls;
+    size_t controlCount;
+};
+
+class TForm {
+public:
+    TForm(TApplication& application, const FormLayout& layout, HWND owner = nullptr);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    HWND Handle() const { return handle_; }
+    TApplication& Application() const { return application_; }
+
+    // Shows the window; FormShow runs before it is drawn.
+    void Show();
+    void Close();
+
+    int Left() const;
+    int Top() const;
+    int Width() const;   // outer size
+    int Height() const;
+    void SetPosition(int left, int top);
+
+    bool OnTop() const;
+    // Changes nothing when the window already has that style.
+    void SetOnTop(bool onTop);
+
+    TControl& Control(int id) const;
+
+protected:
+    // Every message of the window; the default handling is DefaultHandler.
+    virtual LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Runs each time the window becomes visible, before it is drawn.
+    virtual void FormShow() {}
+    // The font of a control whose layout asks for one of its own.
+    virtual const FontSpec* FontOf(const TControl&) const { return nullptr; }
+
+    // The control of that id as the kind its layout made it.
+    template <typename T>
+    T& ControlAs(int id) const { return dynamic_cast<T&>(Control(id)); }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void ApplyDpi(UINT dpi);
+    void GroupRadioButtons();
+    HBRUSH BrushFor(HWND control, HDC dc);
+
+    TApplication& application_;
+    const FormLayout& layout_;
+    HWND handle_ = nullptr;
+    UINT dpi_ = 96;
+    bool onTop_ = false;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::map<const FontSpec*, Font> fonts_;
+    std::map<COLORREF, Brush> brushes_;
+};
+
+// Creates the window of one control of the layout as a child of form.
+HWND CreateControlWindow(HWND form, const ControlLayout& layout);
