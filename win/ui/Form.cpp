@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Application.h"
@@ -66,6 +67,16 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
     case ControlKind::ComboDropDownList: return std::make_unique<TComboBox>(window, layout);
     default: return std::make_unique<TStaticControl>(window, layout);
     }
+}
+
+bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size)
+{
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    const BOOL ok = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return ok != FALSE;
 }
 
 } // namespace
@@ -218,8 +229,6 @@ void TForm::ApplyDpi(UINT dpi)
             left += Control(l.parentId).Layout().left;
             top += Control(l.parentId).Layout().top;
         }
-        const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
-        MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), Scale(l.width, dpi), Scale(height, dpi), FALSE);
         HFONT font = formFont.Get();
         if (const FontSpec* own = FontOf(*c)) {
             Font& f = fonts_[own];
@@ -228,6 +237,13 @@ void TForm::ApplyDpi(UINT dpi)
             font = f.Get();
         }
         SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
+        int width = Scale(l.width, dpi);
+        SIZE text{};
+        // Labels grow to their text, whatever font the system gave them.
+        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text))
+            width = std::max(width, static_cast<int>(text.cx));
+        MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), width, std::max(Scale(height, dpi), static_cast<int>(text.cy)), FALSE);
         if (IsCombo(l))
             SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, Scale(12, dpi));
     }
