@@ -1,6 +1,19 @@
 #pragma once
 #include <string>
+#include "CodePage.h"
+#include "LongNameFinder.h"
 #include "Shell.h"
 
 // True when path names an existing folder.
 bool IsDirectory(const std::string& path, Shell& shell);
+
+// The name (one component) under which the file search reports path; empty
+// when it finds nothing.
+std::string FindLongName(const std::string& path, LongNameFinder& finder);
+
+// The path with each component replaced by its long name on disk, from the
+// last component towards the drive, up to the first that the search cannot
+// find: that one and all before it stay as they came. A bare drive is never
+// searched. A folder whose long name the code page cannot hold keeps the
+// name it was given, which names the same folder.
+std::string ResolveLongName(const std::string& path, LongNameFinder& finder, const CodePage& cp);

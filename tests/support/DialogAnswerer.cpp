@@ -59,7 +59,7 @@ void CALLBACK DialogAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 
 BOOL CALLBACK DialogAnswerer::OnWindow(HWND window, LPARAM self)
 {
-    if (IsWindowVisible(window) && ClassName(window) == L"#32770")
+    if (IsVisibleDialog(window))
         reinterpret_cast<DialogAnswerer*>(self)->Answer(window);
     return TRUE;
 }
@@ -68,14 +68,25 @@ void DialogAnswerer::Answer(HWND dialog)
 {
     if (!answered_.insert(dialog).second)
         return;
-    Dialog seen;
-    seen.caption = WindowText(dialog);
-    EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
-    seen.pressed = defaultButton_;
+    int button = defaultButton_;
     if (!answers_.empty()) {
-        seen.pressed = answers_.front();
+        button = answers_.front();
         answers_.pop_front();
     }
+    dialogs_.push_back(AnswerDialog(dialog, button));
+}
+
+bool IsVisibleDialog(HWND window)
+{
+    return IsWindowVisible(window) && ClassName(window) == L"#32770";
+}
+
+DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
+{
+    DialogAnswerer::Dialog seen;
+    seen.caption = WindowText(dialog);
+    EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
+    seen.pressed = pressed;
     // A box without the wanted button (an error box with only OK) is still closed.
     HWND button = GetDlgItem(dialog, seen.pressed);
     if (!button) {
@@ -86,8 +97,8 @@ void DialogAnswerer::Answer(HWND dialog)
             }
         }
     }
-    dialogs_.push_back(seen);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(seen.pressed, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return seen;
 }
 
 std::string ReadBytes(const std::wstring& path)

@@ -39,5 +39,11 @@ private:
     UINT_PTR timer_ = 0;
 };
 
+// Reads a dialog's caption and texts, then presses button (or, where the
+// dialog has no such button, OK, Cancel or No). Works on another process's
+// dialogs too.
+DialogAnswerer::Dialog AnswerDialog(HWND dialog, int button);
+bool IsVisibleDialog(HWND window);
+
 // Reads a file's bytes through the wide API; empty when it cannot be read.
 std::string ReadBytes(const std::wstring& path);

@@ -1,0 +1,21 @@
+#pragma once
+// Start-up: the settings are read, then either the main window runs until
+// it closes (no arguments) or each argument is dated in turn (batch mode,
+// no window of its own). Always gives 0, the process's exit code.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "Application.h"
+#include "LongNameFinder.h"
+#include "System.h"
+
+int RunTomelo(TApplication& application, const System& sys, LongNameFinder& finder, const std::wstring& commandLine);
+
+// An argument as the copy engine takes it: made absolute as Windows does for
+// a prompt (a relative name against the current folder, C:name against
+// drive C's), converted to ANSI without best-fit and resolved to long names.
+// Nothing when the code page cannot hold it; the user is then told.
+std::optional<std::string> ItemFromArgument(const std::wstring& argument, const System& sys, LongNameFinder& finder,
+                                            HWND owner);

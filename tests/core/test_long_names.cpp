@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Fakes.h"
+#include "uPath.h"
+
+namespace {
+
+// A disk of a few entries: the path as searched, and what the search reports.
+class FakeFinder final : public LongNameFinder {
+public:
+    std::map<std::string, LongName> entries;
+    std::vector<std::string> searched;
+
+    LongName Find(const std::string& path) override
+    {
+        searched.push_back(path);
+        const auto it = entries.find(path);
+        return it == entries.end() ? LongName{} : it->second;
+    }
+    void Add(const std::string& path, const std::string& name)
+    {
+        entries[path] = LongName{LongName::Status::Found, name};
+    }
+};
+
+using Status = LongName::Status;
+
+class LongNames : public ::testing::Test {
+protected:
+    std::string Resolve(const std::string& path) { return ResolveLongName(path, finder, cp); }
+    FakeFinder finder;
+    ShiftJisCodePage cp;
+};
+
+TEST_F(LongNames, ShortAliasesBecomeLongNames)
+{
+    finder.Add("C:\\DOCS\\2004-0~1.DOC", "2004-02-13report.doc");
+    finder.Add("C:\\DOCS", "Docs");
+    EXPECT_EQ(Resolve("C:\\DOCS\\2004-0~1.DOC"), "C:\\Docs\\2004-02-13report.doc");
+    // The bare drive ends the walk without a search.
+    EXPECT_EQ(finder.searched, (std::vector<std::string>{"C:\\DOCS\\2004-0~1.DOC", "C:\\DOCS"}));
+}
+
+TEST_F(LongNames, StoredCaseWinsButTheDriveLetterKeepsItsOwn)
+{
+    finder.Add("c:\\docs\\report.doc", "Report.doc");
+    finder.Add("c:\\docs", "Docs");
+    EXPECT_EQ(Resolve("c:\\docs\\report.doc"), "c:\\Docs\\Report.doc");
+}
+
+TEST_F(LongNames, EdgesOfThePath)
+{
+    EXPECT_EQ(Resolve("C:"), "C:");
+    EXPECT_TRUE(finder.searched.empty());
+    EXPECT_EQ(Resolve("C:\\"), "C:\\");
+    finder.Add("\\\\server\\share\\a~1.txt", "a long.txt");
+    EXPECT_EQ(Resolve("\\\\server\\share\\a~1.txt"), "\\\\server\\share\\a long.txt");
+    finder.Add("C:\\Docs", "Docs");
+    EXPECT_EQ(Resolve("C:\\DOCS\\"), "C:\\DOCS\\");
+    EXPECT_EQ(Resolve(""), "");
+}
+
+TEST_F(LongNames, AComponentThatCannotBeFoundStopsTheWalk)
+{
+    finder.Add("C:\\SECRET\\SUB\\a.txt", "A.txt");
+    finder.Add("C:\\SECRET\\SUB", "Sub");
+    finder.Add("C:\\Top", "TOP");   // before the gap: never reached
+    EXPECT_EQ(Resolve("C:\\Top\\SECRET\\SUB\\a.txt"), "C:\\Top\\SECRET\\SUB\\a.txt");
+    EXPECT_EQ(Resolve("C:\\SECRET\\SUB\\a.txt"), "C:\\SECRET\\Sub\\A.txt");
+}
+
+TEST_F(LongNames, AFolderWhoseLongNameTheCodePageCannotHoldKeepsItsGivenName)
+{
+    finder.Add("c:\\docs\\CAFE~1\\r~1.doc", "report.doc");
+    finder.entries["c:\\docs\\CAFE~1"] = LongName{Status::Unrepresentable, ""};
+    finder.Add("c:\\docs", "Docs");
+    EXPECT_EQ(Resolve("c:\\docs\\CAFE~1\\r~1.doc"), "c:\\Docs\\CAFE~1\\report.doc");
+}
+
+TEST_F(LongNames, DoubleByteNamesSplitByCharacter)
+{
+    // 表 ends in the backslash's byte: it is no separator.
+    finder.Add("C:\\\x95\x5c\\a.txt", "a.txt");
+    finder.Add("C:\\\x95\x5c", "\x95\x5c");
+    EXPECT_EQ(Resolve("C:\\\x95\x5c\\a.txt"), "C:\\\x95\x5c\\a.txt");
+    EXPECT_EQ(finder.searched.back(), "C:\\\x95\x5c");
+}
+
+TEST_F(LongNames, RelativeNamesReachTheEmptyString)
+{
+    finder.Add("report.doc", "Report.doc");
+    EXPECT_EQ(Resolve("report.doc"), "\\Report.doc");
+    finder.Add("C:name", "Name");
+    EXPECT_EQ(Resolve("C:name"), "C\\Name");
+}
+
+TEST_F(LongNames, FindLongNameGivesTheNameOrNothing)
+{
+    finder.Add("C:\\a", "A");
+    finder.entries["C:\\b"] = LongName{Status::Unrepresentable, ""};
+    EXPECT_EQ(FindLongName("C:\\a", finder), "A");
+    EXPECT_EQ(FindLongName("C:\\b", finder), "");
+    EXPECT_EQ(FindLongName("C:\\c", finder), "");
+}
+
+} // namespace

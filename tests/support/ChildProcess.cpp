@@ -1,0 +1,74 @@
+#include "ChildProcess.h"
+
+#include <set>
+
+namespace {
+
+constexpr DWORD kBoundMs = 60000;
+constexpr DWORD kScanMs = 20;
+
+struct Scan {
+    DWORD processId;
+    int answer;
+    const std::function<void(HWND)>* onWindow;
+    std::set<HWND>* seen;
+    ChildRun* run;
+};
+
+BOOL CALLBACK ScanWindow(HWND window, LPARAM param)
+{
+    auto& scan = *reinterpret_cast<Scan*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != scan.processId || !IsWindowVisible(window) || !scan.seen->insert(window).second)
+        return TRUE;
+    if (IsVisibleDialog(window))
+        scan.run->dialogs.push_back(AnswerDialog(window, scan.answer));
+    else if (*scan.onWindow)
+        (*scan.onWindow)(window);
+    else
+        scan.seen->erase(window);
+    return TRUE;
+}
+
+} // namespace
+
+ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
+                  const std::function<void(HWND)>& onWindow)
+{
+    ChildRun run;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = commandLine;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &process))
+        return run;
+    CloseHandle(process.hThread);
+    std::set<HWND> seen;
+    Scan scan{process.dwProcessId, answer, &onWindow, &seen, &run};
+    const DWORD start = GetTickCount();
+    // Waits on the process itself; between waits, its dialogs are answered.
+    while (WaitForSingleObject(process.hProcess, kScanMs) == WAIT_TIMEOUT) {
+        if (GetTickCount() - start > kBoundMs) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            CloseHandle(process.hProcess);
+            return run;
+        }
+        EnumWindows(ScanWindow, reinterpret_cast<LPARAM>(&scan));
+    }
+    run.finished = true;
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hProcess);
+    return run;
+}
+
+std::wstring BuiltTomeloExe()
+{
+    // Wine's drive Z: is the Unix root.
+    std::wstring path = L"Z:";
+    for (const char* p = TOMELO_EXE_UNIX_PATH; *p; ++p)
+        path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
+    return path;
+}

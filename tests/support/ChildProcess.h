@@ -1,0 +1,24 @@
+#pragma once
+// Runs a program as its own process, the way the shell starts it, answering
+// its dialogs from outside and waiting for its end within a bound.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogAnswerer.h"
+
+struct ChildRun {
+    bool finished = false;       // false: it outlived the bound and was ended
+    DWORD exitCode = 0;
+    std::vector<DialogAnswerer::Dialog> dialogs;
+};
+
+// commandLine is the whole line, the program's own path first. onWindow sees
+// each visible top-level window of the child that is not a dialog, once.
+ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
+                  const std::function<void(HWND)>& onWindow = {});
+
+// The Windows path of the tomelo.exe that this build made.
+std::wstring BuiltTomeloExe();

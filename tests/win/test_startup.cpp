@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "DialogAnswerer.h"
+#include "Exception.h"
+#include "Startup.h"
+#include "WinLongNameFinder.h"
+#include "WinTestBed.h"
+#include "WindowDriver.h"
+#include "uGlobal.h"
+#include "uPath.h"
+
+namespace {
+
+// The real shell, but the second look at a folder fails.
+class FailingShell final : public Shell {
+public:
+    explicit FailingShell(Shell& inner) : inner_(inner) {}
+    std::uint32_t FileAttributes(const std::string& p) override
+    {
+        if (++calls == 2)
+            throw Exception("boom");
+        return inner_.FileAttributes(p);
+    }
+    bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
+    int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
+    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+    int calls = 0;
+
+private:
+    Shell& inner_;
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        system.exeName = temp.Ansi() + "tomelo.exe";
+    }
+    void TearDown() override
+    {
+        PumpMessages();
+        ResetSettings();
+    }
+    std::wstring MakeFile(const std::wstring& name)
+    {
+        WriteBytes(temp.Wide() + name, WideToUtf8(name));
+        return temp.Wide() + name;
+    }
+    std::string Resolve(const std::wstring& path)
+    {
+        return ResolveLongName(*WideToAnsi(path), finder, real.codePage);
+    }
+    static std::wstring ShortPath(const std::wstring& path)
+    {
+        std::wstring out(1024, L'\0');
+        out.resize(GetShortPathNameW(path.c_str(), out.data(), 1024));
+        return out;
+    }
+    static std::wstring Quoted(const std::vector<std::wstring>& items)
+    {
+        std::wstring line = L"tomelo.exe";
+        for (const auto& i : items)
+            line += L" \"" + i + L"\"";
+        return line;
+    }
+
+    RealSystem real;
+    RecordingShell shell{real.shell};
+    System system{{real.clock, real.formatSettings, real.codePage}, shell, real.profiles, ""};
+    WinLongNameFinder finder;
+    TempFolder temp;
+};
+
+TEST_F(Startup, ThreeArgumentsAreDatedInTheirOrderWithTheStoredPattern)
+{
+    WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\nDateFormat=yy-mm-dd\r\n");
+    const std::vector<std::wstring> items = {MakeFile(L"c.txt"), MakeFile(L"a.txt"), MakeFile(L"b.txt")};
+    const std::string iniBefore = ReadBytes(temp.Wide() + L"tomelo.ini");
+    DialogAnswerer answerer;
+    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted(items)), 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(shell.Sources(),
+              (std::vector<std::string>{*WideToAnsi(items[0]), *WideToAnsi(items[1]), *WideToAnsi(items[2])}));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"04-02-14a.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"tomelo.ini"), iniBefore);
+}
+
+TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
+{
+    FailingShell failing(real.shell);
+    System sys{{real.clock, real.formatSettings, real.codePage}, failing, real.profiles, system.exeName};
+    const std::vector<std::wstring> items = {MakeFile(L"a.txt"), MakeFile(L"b.txt"), MakeFile(L"c.txt")};
+    DialogAnswerer answerer;
+    EXPECT_EQ(RunTomelo(real.app, sys, finder, Quoted(items)), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"win_tests");
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"boom.");
+    EXPECT_EQ(failing.calls, 2);
+    EXPECT_TRUE(Exists(temp.Wide() + L"2004-02-14\\a.txt"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\b.txt"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\c.txt"));
+}
+
+TEST_F(Startup, ArgumentTheCodePageCannotHoldIsNamedAndSkipped)
+{
+    const std::wstring odd = MakeFile(L"café.txt");
+    const std::wstring plain = MakeFile(L"plain.txt");
+    DialogAnswerer answerer;
+    RunTomelo(real.app, system, finder, Quoted({odd, plain}));
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_NE(answerer.Dialogs()[0].text.find(odd), std::wstring::npos);
+    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(plain)});
+}
+
+TEST_F(Startup, ItemWhoseLongNameTheCodePageCannotHoldIsRefusedThroughItsAlias)
+{
+    const std::wstring odd = MakeFile(L"café.txt");
+    const std::wstring alias = ShortPath(odd);
+    ASSERT_TRUE(WideToAnsi(alias)) << WideToUtf8(alias);
+    DialogAnswerer answerer;
+    EXPECT_EQ(ItemFromArgument(alias, system, finder, real.app.Handle()), std::nullopt);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+}
+
+TEST_F(Startup, FolderWhoseLongNameTheCodePageCannotHoldKeepsItsAlias)
+{
+    const std::wstring folder = temp.Wide() + L"café";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring item = MakeFile(L"café\\Report.doc");
+    const std::wstring alias = ShortPath(folder);
+    const std::wstring aliasName = alias.substr(alias.rfind(L'\\') + 1);
+    const auto path = ItemFromArgument(alias + L"\\REPORT.DOC", system, finder, real.app.Handle());
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, temp.Ansi() + *WideToAnsi(aliasName) + "\\Report.doc");
+    DialogAnswerer answerer;
+    ProcessItem(*path, "yyyy-mm-dd", system);
+    EXPECT_EQ(ReadBytes(folder + L"\\2004-02-14\\Report.doc"), ReadBytes(item));
+}
+
+TEST_F(Startup, ResolutionOnTheRealDisk)
+{
+    CreateDirectoryW((temp.Wide() + L"Docs").c_str(), nullptr);
+    const std::wstring item = MakeFile(L"Docs\\2004-02-13report.doc");
+    std::wstring upper = temp.Wide();
+    CharUpperW(upper.data());
+    upper[0] = L'c';
+    // Mixed case: the stored case comes back, the drive letter stays.
+    std::string expected = *WideToAnsi(temp.Wide()) + "Docs\\2004-02-13report.doc";
+    expected[0] = 'c';
+    EXPECT_EQ(Resolve(upper + L"DOCS\\2004-02-13REPORT.DOC"), expected);
+    // An 8.3 alias becomes the long name.
+    const std::wstring alias = ShortPath(item);
+    EXPECT_NE(alias, item);
+    EXPECT_EQ(Resolve(alias), *WideToAnsi(item));
+    // Edges: bare drive, root, trailing backslash.
+    EXPECT_EQ(Resolve(L"C:"), "C:");
+    EXPECT_EQ(Resolve(L"C:\\"), "C:\\");
+    EXPECT_EQ(Resolve(upper + L"DOCS\\"), *WideToAnsi(upper + L"DOCS\\"));
+    // A missing component: it and all before it stay, all after it resolved.
+    EXPECT_EQ(Resolve(upper + L"MISSING\\X.TXT"), *WideToAnsi(upper + L"MISSING\\X.TXT"));
+}
+
+TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
+{
+    const std::wstring item = MakeFile(L"Report.doc");
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(temp.Wide().c_str());
+    const auto relative = ItemFromArgument(L"report.doc", system, finder, real.app.Handle());
+    const auto driveRelative = ItemFromArgument(L"C:report.doc", system, finder, real.app.Handle());
+    SetCurrentDirectoryW(previous);
+    EXPECT_EQ(relative, WideToAnsi(item));
+    EXPECT_EQ(driveRelative, WideToAnsi(item));
+}
+
+TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
+{
+    EXPECT_EQ(DefaultTitle(L"C:\\Program Files\\Tomelo\\TOMELO.EXE"), L"Tomelo");
+    EXPECT_EQ(DefaultTitle(L"C:\\x\\tomelo.exe"), L"tomelo");
+    EXPECT_EQ(DefaultTitle(L"C:\\a.b\\MyApp"), L"Myapp");
+}
+
+TEST(ClosingPeriod, IsAddedUnlessTheMessageEndsInOneOrBelowIt)
+{
+    EXPECT_EQ(WithClosingPeriod(L"書き込めません"), L"書き込めません.");
+    EXPECT_EQ(WithClosingPeriod(L"done."), L"done.");
+    EXPECT_EQ(WithClosingPeriod(L"done!"), L"done!");
+    EXPECT_EQ(WithClosingPeriod(L"abc"), L"abc.");
+    EXPECT_EQ(WithClosingPeriod(L""), L"");
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The real tomelo.exe, started as the shell starts it.
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "WinTestBed.h"
+
+namespace {
+
+class TomeloExe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A copy of its own, so that its settings file is this test's.
+        app = temp.Wide() + L"app\\";
+        CreateDirectoryW(app.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(BuiltTomeloExe().c_str(), (app + L"tomelo.exe").c_str(), FALSE));
+        ini = app + L"tomelo.ini";
+    }
+    void TearDown() override
+    {
+        for (const auto& [path, bytes] : sources)
+            EXPECT_EQ(ReadBytes(path), bytes) << WideToUtf8(path);
+    }
+    std::wstring MakeFile(const std::wstring& name)
+    {
+        const std::wstring path = temp.Wide() + name;
+        WriteBytes(path, WideToUtf8(name));
+        sources.emplace_back(path, WideToUtf8(name));
+        return path;
+    }
+    // The profile service drops one pair of enclosing quotes: a quoted
+    // pattern is stored inside double quotes.
+    void Settings(const std::string& body)
+    {
+        WriteBytes(ini, "[Section]\r\n" + body);
+        iniBytes = ReadBytes(ini);
+    }
+    ChildRun Run(const std::wstring& arguments, const std::function<void(HWND)>& onWindow = {})
+    {
+        ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\" " + arguments, temp.Wide(), IDOK, onWindow);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0u);
+        if (!iniBytes.empty()) {
+            EXPECT_EQ(ReadBytes(ini), iniBytes) << "batch mode wrote the settings file";
+        }
+        return run;
+    }
+    static std::wstring Quote(const std::wstring& s) { return L"\"" + s + L"\""; }
+
+    TempFolder temp;
+    std::wstring app;
+    std::wstring ini;
+    std::string iniBytes;
+    std::vector<std::pair<std::wstring, std::string>> sources;
+};
+
+TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindow)
+{
+    for (const wchar_t* arguments : {L"", L"\"\" \"\""}) {
+        std::vector<std::wstring> captions;
+        const ChildRun run = Run(arguments, [&](HWND window) {
+            wchar_t caption[64] = {};
+            GetWindowTextW(window, caption, 64);
+            captions.push_back(caption);
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(captions, std::vector<std::wstring>{L"トメロ… Ver0.05"}) << arguments;
+        EXPECT_TRUE(run.dialogs.empty());
+    }
+    EXPECT_FALSE(Exists(ini)) << "closing is not OK: nothing is stored";
+}
+
+TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
+{
+    // A pattern without date elements keeps the test free of today's date.
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-gen'\"\r\n");
+    const std::wstring a = MakeFile(L"a.txt");
+    const std::wstring b = MakeFile(L"b b.txt");
+    const std::wstring c = MakeFile(L"c.txt");
+    const ChildRun run = Run(Quote(a) + L" " + Quote(b) + L" " + Quote(c));
+    EXPECT_TRUE(run.dialogs.empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a-gen.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"b b-gen.txt"), "b b.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"c-gen.txt"), "c.txt");
+}
+
+TEST_F(TomeloExe, AShortAliasIsDatedUnderItsLongName)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=0\r\nDateFormat=\"'new-'\"\r\n");
+    const std::wstring item = MakeFile(L"Quarterly report.doc");
+    std::wstring alias(1024, L'\0');
+    alias.resize(GetShortPathNameW(item.c_str(), alias.data(), 1024));
+    ASSERT_NE(alias, item);
+    Run(alias);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"new-Quarterly report.doc"), ReadBytes(item));
+}
+
+TEST_F(TomeloExe, APatternTheWindowWouldRefuseReachesTheEngine)
+{
+    // A backslash in the date text: the window refuses it, batch mode
+    // passes it on, and the copy lands in a folder below.
+    Settings("DateFormat=\"'x\\y'\"\r\n");
+    CreateDirectoryW((temp.Wide() + L"x").c_str(), nullptr);
+    const std::wstring item = MakeFile(L"report.doc");
+    const ChildRun run = Run(Quote(item));
+    EXPECT_TRUE(run.dialogs.empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"x\\y\\report.doc"), "report.doc");
+}
+
+TEST_F(TomeloExe, AMissingItemDoesNotStopTheOthers)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring a = MakeFile(L"a.txt");
+    const std::wstring c = MakeFile(L"c.txt");
+    Run(Quote(a) + L" " + Quote(temp.Wide() + L"missing.txt") + L" " + Quote(c));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\a.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\c.txt"), "c.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated\\missing.txt"));
+}
+
+TEST_F(TomeloExe, ANameTheCodePageCannotHoldIsNamedAndSkipped)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring odd = MakeFile(L"café.txt");
+    const std::wstring plain = MakeFile(L"plain.txt");
+    const ChildRun run = Run(Quote(odd) + L" " + Quote(plain));
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
+    EXPECT_NE(run.dialogs[0].text.find(L"café.txt"), std::wstring::npos);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\plain.txt"), "plain.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated\\cafe.txt"));
+}
+
+TEST_F(TomeloExe, ARelativeArgumentIsTakenFromTheCurrentFolder)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    MakeFile(L"report.doc");
+    Run(L"report.doc");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\report.doc"), "report.doc");
+}
+
+TEST_F(TomeloExe, TheSameNameMessageHasTheHiddenOwnerAndTheRunGoesOn)
+{
+    Settings("HistoryType=0\r\nDateFormat=\"''\"\r\n");
+    const std::wstring item = MakeFile(L"report.doc");
+    const ChildRun run = Run(Quote(item));
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
+    EXPECT_EQ(run.dialogs[0].text,
+              L"日付を付けた場合も同一ファイル名 \"report.doc\" となる為、コピーを作成できませんでした。");
+}
+
+} // namespace

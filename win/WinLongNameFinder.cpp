@@ -1,0 +1,17 @@
+#include "WinLongNameFinder.h"
+
+#include <windows.h>
+
+#include "WinText.h"
+
+LongName WinLongNameFinder::Find(const std::string& path)
+{
+    WIN32_FIND_DATAW record;
+    HANDLE handle = FindFirstFileW(AnsiToWide(path).c_str(), &record);
+    if (handle == INVALID_HANDLE_VALUE)
+        return LongName{};
+    FindClose(handle);
+    if (auto name = WideToAnsi(record.cFileName))
+        return LongName{LongName::Status::Found, *name};
+    return LongName{LongName::Status::Unrepresentable, ""};
+}
