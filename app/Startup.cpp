@@ -1,10 +1,10 @@
 #include "Startup.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <string_view>
 
+#include "CachingLongNameFinder.h"
 #include "CommandLine.h"
 #include "ItemNames.h"
 #include "uGlobal.h"
@@ -15,8 +15,6 @@ namespace {
 
 void RunWindow(TApplication& application, const System& sys)
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     application.SetTitle(L"トメロ・・・");
     TTomelo tomelo(application, sys);
     tomelo.Show();
@@ -37,9 +35,10 @@ std::wstring FullPath(const std::wstring& argument)
 }
 
 // Each argument to its end, the shell's copy included, before the next.
-void RunBatch(TApplication& application, const System& sys, LongNameFinder& finder,
+void RunBatch(TApplication& application, const System& sys, LongNameFinder& search,
               const std::vector<std::wstring>& arguments)
 {
+    CachingLongNameFinder finder(search);
     for (const std::wstring& argument : arguments) {
         const std::string pattern = DateFormat;
         if (auto path = ItemFromArgument(argument, sys, finder, application.Handle()))

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "CachingLongNameFinder.h"
 #include "Fakes.h"
 #include "uPath.h"
 
@@ -94,6 +95,20 @@ TEST_F(LongNames, RelativeNamesReachTheEmptyString)
     EXPECT_EQ(Resolve("report.doc"), "\\Report.doc");
     finder.Add("C:name", "Name");
     EXPECT_EQ(Resolve("C:name"), "C\\Name");
+}
+
+TEST_F(LongNames, ABatchSearchesEachFolderOnce)
+{
+    finder.Add("C:\\DOCS\\A~1.TXT", "a one.txt");
+    finder.Add("C:\\DOCS\\B~1.TXT", "b one.txt");
+    finder.Add("C:\\DOCS", "Docs");
+    CachingLongNameFinder batch(finder);
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\A~1.TXT", batch, cp), "C:\\Docs\\a one.txt");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\B~1.TXT", batch, cp), "C:\\Docs\\b one.txt");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch, cp), "C:\\DOCS\\MISSING");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch, cp), "C:\\DOCS\\MISSING");
+    EXPECT_EQ(finder.searched, (std::vector<std::string>{"C:\\DOCS\\A~1.TXT", "C:\\DOCS", "C:\\DOCS\\B~1.TXT",
+                                                         "C:\\DOCS\\MISSING"}));
 }
 
 TEST_F(LongNames, FindLongNameGivesTheNameOrNothing)

@@ -2,8 +2,11 @@
 
 #include <commctrl.h>
 
+#include "CommonControls.h"
+
 ToolTip::ToolTip(HWND form, HWND control, const std::wstring& text, int hidePauseMs) : text_(text)
 {
+    LoadCommonControls();
     // Unowned: under Wine, an owned popup keeps its owner from becoming topmost.
     tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
