@@ -31,7 +31,7 @@ TEST_F(SettingsTest, FileLiesBesideTheExecutable)
 TEST_F(SettingsTest, NoFileGivesTheStartValues)
 {
     HistoryType = false;
-    DateFormat = "x";
+    DateFormat = std::string(3, 'x');
     StayOnTop = false;
     ReadSettings(fake.system);
     EXPECT_TRUE(HistoryType);
