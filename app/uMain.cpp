@@ -6,6 +6,7 @@
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "WinText.h"
+#include "uOption.h"
 #include "uGlobal.h"
 
 namespace {
@@ -181,7 +182,8 @@ void TTomelo::btnCancelClick()
 
 void TTomelo::btnOptionClick()
 {
-    // The extended settings dialog is not there yet.
+    TOption option(Application(), Handle());
+    option.ShowModal();
 }
 
 void TTomelo::CaptureSettings()

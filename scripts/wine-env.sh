@@ -4,7 +4,9 @@
 wine_build_dir=$(cd "$1" && pwd)
 export WINEPREFIX="$wine_build_dir/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts; no menu entries on the host for the shortcuts
+# that the tests write.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=ja_JP.UTF-8
 export WINEARCH=win64
 

@@ -15,6 +15,11 @@ std::string ModuleFileNameAnsi()
         }
         path.resize(path.size() * 2);
     }
+    return AnsiPathOrAlias(path);
+}
+
+std::string AnsiPathOrAlias(const std::wstring& path)
+{
     if (auto ansi = WideToAnsi(path))
         return *ansi;
     std::wstring shortPath(path.size() + 1, L'\0');

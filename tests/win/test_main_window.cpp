@@ -216,26 +216,29 @@ TEST_F(MainWindow, ASlashIsJudgedByTheDateSeparator)
     }
 }
 
-TEST_F(MainWindow, StoredPatternThatFailsIsRefusedOnceInFolderMode)
+TEST_F(MainWindow, StoredPatternThatFailsIsRefusedOnceInFolderModeAndTwiceInFileNameMode)
 {
-    WriteBytes(ini, "[Section]\r\nDateFormat=yyyy*\r\n");
-    DialogAnswerer answerer;
-    Open();
-    EXPECT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(window->DateFormat.Text(), L"");
-    EXPECT_EQ(Sample(), L"20040214");
-    EXPECT_EQ(DateFormat, "yyyy*");
-}
-
-TEST_F(MainWindow, StoredPatternThatFailsIsRefusedTwiceInFileNameMode)
-{
-    WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy*\r\n");
-    DialogAnswerer answerer;
-    Open();
-    EXPECT_EQ(answerer.Dialogs().size(), 2u);
-    EXPECT_EQ(window->DateFormat.Text(), L"");
-    EXPECT_EQ(Sample(), L"20040214○○報告書");
-    EXPECT_EQ(DateFormat, "yyyy*");
+    // File-name mode checks it when rbFile is checked during creation, and
+    // again at the show, creation having put the stored text back between.
+    const struct {
+        const char* settings;
+        size_t messages;
+        const wchar_t* sample;
+    } cases[] = {
+        {"DateFormat=yyyy*\r\n", 1, L"20040214"},
+        {"HistoryType=0\r\nDateFormat=yyyy*\r\n", 2, L"20040214○○報告書"},
+    };
+    for (const auto& c : cases) {
+        ResetSettings();
+        WriteBytes(ini, std::string("[Section]\r\n") + c.settings);
+        DialogAnswerer answerer;
+        Open();
+        EXPECT_EQ(answerer.Dialogs().size(), c.messages) << c.settings;
+        EXPECT_EQ(window->DateFormat.Text(), L"");
+        EXPECT_EQ(Sample(), c.sample);
+        EXPECT_EQ(DateFormat, "yyyy*");
+        window.reset();
+    }
 }
 
 TEST_F(MainWindow, StoredPositionOutsideTheListSelectsNothing)

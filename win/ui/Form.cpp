@@ -177,6 +177,12 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(handle_);
         return 0;
+    case DM_GETDEFID:
+        // Enter presses the default button, as in a dialog.
+        for (auto& c : controls_)
+            if (c->Layout().kind == ControlKind::DefaultButton)
+                return MAKELRESULT(c->Id(), DC_HASDEFID);
+        return 0;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
@@ -263,6 +269,39 @@ void TForm::Show()
         SetWindowPos(handle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
         SetFocus(first);
+}
+
+void TForm::ShowModal()
+{
+    HWND owner = GetWindow(handle_, GW_OWNER);
+    if (owner) {
+        RECT o;
+        GetWindowRect(owner, &o);
+        if (fonts_.empty())
+            ApplyDpi(DpiOf(handle_));
+        SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
+        EnableWindow(owner, FALSE);
+    }
+    Show();
+    MSG msg;
+    bool quit = false;
+    while (handle_) {
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+            quit = true;
+            break;
+        }
+        if (!IsDialogMessageW(handle_, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    if (owner) {
+        EnableWindow(owner, TRUE);
+        SetActiveWindow(owner);
+    }
+    // The program is ending: the outer loop must see that too.
+    if (quit)
+        PostQuitMessage(static_cast<int>(msg.wParam));
 }
 
 void TForm::Close()

@@ -42,6 +42,9 @@ public:
 
     // Shows the window; FormShow runs before it is drawn.
     void Show();
+    // Shows the window centred on its owner, with the owner disabled, and
+    // returns when the window has closed.
+    void ShowModal();
     void Close();
 
     int Left() const;

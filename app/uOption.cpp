@@ -1,0 +1,57 @@
+#include "uOption.h"
+
+#include <shlobj.h>
+
+#include "Application.h"
+#include "ModulePath.h"
+#include "OptionLayout.h"
+#include "WinText.h"
+
+TOption::TOption(TApplication& application, HWND owner)
+    : TForm(application, kOptionLayout, owner),
+      btnShortCut(ControlAs<TButton>(kBtnShortCut)),
+      btnSendTo(ControlAs<TButton>(kBtnSendTo)),
+      btnClose(ControlAs<TButton>(kBtnClose))
+{
+    // The stored folder "d:" never receives a shortcut: each button sets its own first.
+    SCMake.SCDir = "d:";
+    SCMake.SCName = WideToAnsi(kShortcutName).value_or(std::string());
+    btnShortCut.OnClick = [this] { btnShortCutClick(); };
+    btnSendTo.OnClick = [this] { btnSendToClick(); };
+    btnClose.OnClick = [this] { btnCloseClick(); };
+}
+
+void TOption::btnCloseClick()
+{
+    Close();
+}
+
+void TOption::btnShortCutClick()
+{
+    MakeShortcutIn(CSIDL_DESKTOPDIRECTORY);
+}
+
+void TOption::btnSendToClick()
+{
+    MakeShortcutIn(CSIDL_SENDTO);
+}
+
+void TOption::MakeShortcutIn(int csidl)
+{
+    SCMake.SCDir = GetSpecialFolderPath(csidl);
+    SCMake.LinkPath = Application().ExeName();
+    SCMake.CreateLink();
+}
+
+std::string TOption::GetSpecialFolderPath(int csidl) const
+{
+    PIDLIST_ABSOLUTE list = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(Application().Handle(), csidl, &list)) || !list)
+        return std::string();
+    // Read in UTF-16: the A call would hand back a best-fit look-alike of a
+    // folder name that the code page cannot hold.
+    wchar_t path[MAX_PATH] = {};
+    const BOOL ok = SHGetPathFromIDListW(list, path);
+    CoTaskMemFree(list);
+    return ok ? AnsiPathOrAlias(path) : std::string();
+}

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <functional>
+
+#include "ChildProcess.h"
+#include "DialogAnswerer.h"
+#include "Dpi.h"
+#include "MainLayout.h"
+#include "OptionLayout.h"
+#include "WinTestBed.h"
+#include "WindowDriver.h"
+#include "uGlobal.h"
+#include "uMain.h"
+#include "uOption.h"
+
+namespace {
+
+std::wstring SpecialFolder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+std::wstring ShortcutIn(int csidl)
+{
+    return SpecialFolder(csidl) + L"\\" + kShortcutName + L".lnk";
+}
+
+// What a shortcut file points at, read through the same component.
+std::string TargetOf(const std::wstring& shortcut)
+{
+    TSCMake reader;
+    if (reader.AnalizeLink(*WideToAnsi(shortcut)) != 0)
+        return "(unreadable)";
+    return reader.LinkPath;
+}
+
+int Shortcuts(int csidl)
+{
+    int count = 0;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((SpecialFolder(csidl) + L"\\*.lnk").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        ++count;
+    while (FindNextFileW(h, &found));
+    FindClose(h);
+    return count;
+}
+
+class OptionDialog : public ::testing::Test {
+protected:
+    void SetUp() override { RemoveShortcuts(); }
+    void TearDown() override
+    {
+        dialog.reset();
+        PumpMessages();
+        RemoveShortcuts();
+    }
+    static void RemoveShortcuts()
+    {
+        DeleteFileW(ShortcutIn(CSIDL_DESKTOPDIRECTORY).c_str());
+        DeleteFileW(ShortcutIn(CSIDL_SENDTO).c_str());
+    }
+    void Open()
+    {
+        dialog = std::make_unique<TOption>(real.app, nullptr);
+        dialog->Show();
+    }
+
+    RealSystem real;
+    std::unique_ptr<TOption> dialog;
+};
+
+TEST_F(OptionDialog, LayoutAndCaptions)
+{
+    Open();
+    wchar_t caption[32] = {};
+    GetWindowTextW(dialog->Handle(), caption, 32);
+    EXPECT_STREQ(caption, L"拡張設定");
+    RECT client;
+    GetClientRect(dialog->Handle(), &client);
+    EXPECT_EQ(client.right, MulDiv(304, DpiOf(dialog->Handle()), 96));
+    EXPECT_EQ(client.bottom, MulDiv(145, DpiOf(dialog->Handle()), 96));
+    EXPECT_EQ(dialog->btnShortCut.Text(), L"デスクトップにショートカットを作成する");
+    EXPECT_EQ(dialog->btnSendTo.Text(), L"右クリックメニューの「送る」に追加する");
+    EXPECT_EQ(dialog->btnClose.Text(), L"閉じる");
+    EXPECT_EQ(dialog->SCMake.SCDir, "d:");
+    EXPECT_EQ(AnsiToWide(dialog->SCMake.SCName), L"トメロ・・");
+}
+
+TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWithoutAQuestion)
+{
+    Open();
+    DialogAnswerer answerer;
+    SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
+    dialog->SCMake.Argument = "second";
+    SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    const std::wstring shortcut = ShortcutIn(CSIDL_DESKTOPDIRECTORY);
+    ASSERT_TRUE(Exists(shortcut));
+    EXPECT_EQ(TargetOf(shortcut), real.app.ExeName());
+    TSCMake reader;
+    ASSERT_EQ(reader.AnalizeLink(*WideToAnsi(shortcut)), 0);
+    EXPECT_EQ(reader.Argument, "second") << "the second click wrote the file";
+    EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 1);
+    EXPECT_NE(dialog->SCMake.SCDir, "d:");
+}
+
+TEST_F(OptionDialog, BothButtonsInOneOpeningWriteOneShortcutEach)
+{
+    Open();
+    SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
+    SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(TargetOf(ShortcutIn(CSIDL_DESKTOPDIRECTORY)), real.app.ExeName());
+    EXPECT_EQ(TargetOf(ShortcutIn(CSIDL_SENDTO)), real.app.ExeName());
+}
+
+TEST_F(OptionDialog, TargetIsTheRunningProgramWhateverTheCurrentFolder)
+{
+    TempFolder elsewhere;
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(elsewhere.Wide().c_str());
+    Open();
+    SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
+    SetCurrentDirectoryW(previous);
+    wchar_t module[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    EXPECT_EQ(AnsiToWide(TargetOf(ShortcutIn(CSIDL_SENDTO))), module);
+}
+
+TEST_F(OptionDialog, EscapeAndEnterCloseIt)
+{
+    for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+        Open();
+        PressKey(dialog->Handle(), dialog->btnShortCut.Handle(), WM_KEYDOWN, key);
+        PumpMessages();
+        EXPECT_EQ(dialog->Handle(), nullptr) << key;
+        EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 0) << "Enter pressed the close button, not another";
+    }
+}
+
+TEST_F(OptionDialog, Picture)
+{
+    Open();
+    const wchar_t* dir = _wgetenv(L"TOMELO_PICTURES");
+    if (!dir)
+        GTEST_SKIP() << "set TOMELO_PICTURES to keep a picture of the dialog";
+    EXPECT_TRUE(SaveWindowPicture(dialog->Handle(), std::wstring(dir) + L"\\option-dialog.bmp"));
+}
+
+TEST_F(OptionDialog, AFolderTheShellCannotGiveWritesNothing)
+{
+    Open();
+    EXPECT_EQ(dialog->GetSpecialFolderPath(0x7FFF), "");
+    dialog->SCMake.SCDir = "";
+    dialog->SCMake.LinkPath = real.app.ExeName();
+    EXPECT_EQ(dialog->SCMake.CreateLink(), -1);
+}
+
+// Runs step on this thread's timer inside whatever modal loop is running,
+// until it says it is done.
+class ModalStep {
+public:
+    explicit ModalStep(std::function<bool()> step) : step_(std::move(step))
+    {
+        active_ = this;
+        timer_ = SetTimer(nullptr, 0, 20, &ModalStep::OnTimer);
+    }
+    ~ModalStep()
+    {
+        KillTimer(nullptr, timer_);
+        active_ = nullptr;
+    }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (active_ && !active_->done_)
+            active_->done_ = active_->step_();
+    }
+    static inline ModalStep* active_ = nullptr;
+    std::function<bool()> step_;
+    UINT_PTR timer_ = 0;
+    bool done_ = false;
+};
+
+TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
+{
+    ResetSettings();
+    RealSystem real;
+    TempFolder temp;
+    real.system.exeName = temp.Ansi() + "tomelo.exe";
+    TTomelo main(real.app, real.system);
+    main.Show();
+    bool ownerDisabled = false;
+    POINT centre{};
+    ModalStep step([&] {
+        HWND found = FindWindowW(nullptr, L"拡張設定");
+        if (!found)
+            return false;
+        ownerDisabled = !IsWindowEnabled(main.Handle());
+        RECT r;
+        GetWindowRect(found, &r);
+        centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        PressKey(found, GetDlgItem(found, kBtnShortCut), WM_KEYDOWN, VK_ESCAPE);
+        return true;
+    });
+    SendMessageW(main.btnOption.Handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(main.Handle()));
+    EXPECT_EQ(FindWindowW(nullptr, L"拡張設定"), nullptr);
+    RECT m;
+    GetWindowRect(main.Handle(), &m);
+    EXPECT_NEAR(centre.x, (m.left + m.right) / 2, 1);
+    EXPECT_NEAR(centre.y, (m.top + m.bottom) / 2, 1);
+    PumpMessages();
+    ResetSettings();
+}
+
+// Waits for a file to hold the wanted bytes, woken by the folder's change
+// notifications, within a bound.
+bool WaitForFile(const std::wstring& folder, const std::wstring& file, const std::string& bytes)
+{
+    HANDLE change = FindFirstChangeNotificationW(folder.c_str(), TRUE,
+                                                 FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                                     FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    const DWORD start = GetTickCount();
+    bool there = false;
+    while (!(there = ReadBytes(file) == bytes) && GetTickCount() - start < 30000) {
+        WaitForSingleObject(change, 1000);
+        FindNextChangeNotification(change);
+    }
+    FindCloseChangeNotification(change);
+    return there;
+}
+
+TEST(WholeRoad, SendToShortcutMadeThroughTheDialogDatesAnItem)
+{
+    TempFolder temp;
+    const std::wstring app = temp.Wide() + L"app\\";
+    CreateDirectoryW(app.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(BuiltTomeloExe().c_str(), (app + L"tomelo.exe").c_str(), FALSE));
+    WriteBytes(app + L"tomelo.ini", "[Section]\r\nDateFormat=\"'dated'\"\r\n");
+    const std::wstring shortcut = ShortcutIn(CSIDL_SENDTO);
+    DeleteFileW(shortcut.c_str());
+
+    // The real program: its window, its extended settings, the Send To button.
+    HWND mainWindow = nullptr;
+    const ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\"", temp.Wide(), IDOK, [&](HWND window) {
+        wchar_t caption[64] = {};
+        GetWindowTextW(window, caption, 64);
+        if (std::wstring(caption) == L"トメロ… Ver0.05") {
+            mainWindow = window;
+            PostMessageW(GetDlgItem(window, kBtnOption), BM_CLICK, 0, 0);
+        } else if (std::wstring(caption) == L"拡張設定") {
+            PostMessageW(GetDlgItem(window, kBtnSendTo), BM_CLICK, 0, 0);
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+        }
+    });
+    ASSERT_TRUE(run.finished);
+    ASSERT_TRUE(Exists(shortcut));
+    EXPECT_EQ(AnsiToWide(TargetOf(shortcut)), app + L"tomelo.exe");
+
+    // The Send To menu starts the shortcut with the item as its argument.
+    const std::wstring item = temp.Wide() + L"report.doc";
+    WriteBytes(item, "report");
+    const std::wstring parameters = L"\"" + item + L"\"";
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpFile = shortcut.c_str();
+    info.lpParameters = parameters.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    ASSERT_TRUE(ShellExecuteExW(&info));
+    EXPECT_TRUE(WaitForFile(temp.Wide(), temp.Wide() + L"dated\\report.doc", "report"));
+    DeleteFileW(shortcut.c_str());
+}
+
+} // namespace
