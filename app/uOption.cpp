@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "Application.h"
+#include "ComLibrary.h"
 #include "ModulePath.h"
 #include "OptionLayout.h"
 #include "WinText.h"
@@ -52,6 +53,6 @@ std::string TOption::GetSpecialFolderPath(int csidl) const
     // folder name that the code page cannot hold.
     wchar_t path[MAX_PATH] = {};
     const BOOL ok = SHGetPathFromIDListW(list, path);
-    CoTaskMemFree(list);
+    ComTaskMemFree(list);
     return ok ? AnsiPathOrAlias(path) : std::string();
 }

@@ -3,6 +3,8 @@
 // every early return gives back what it took.
 #include <objbase.h>
 
+#include "ComLibrary.h"
+
 #include <utility>
 
 // One reference to a COM interface, released when the owner goes away.
@@ -58,11 +60,11 @@ private:
 // take COM away from whoever set the other apartment up.
 class ComInit {
 public:
-    ComInit() : result_(CoInitialize(nullptr)) {}
+    ComInit() : result_(ComInitialize()) {}
     ~ComInit()
     {
         if (SUCCEEDED(result_))
-            CoUninitialize();
+            ComUninitialize();
     }
     ComInit(const ComInit&) = delete;
     ComInit& operator=(const ComInit&) = delete;

@@ -1,6 +1,7 @@
 #include "SCMake.h"
 
 #include "AnsiPath.h"
+#include "ComLibrary.h"
 #include "WinCodePage.h"
 
 namespace {
@@ -97,8 +98,8 @@ void TSCMake::SetSCKey(uint16_t key)
 
 HRESULT TSCMake::CreateShellLink(IShellLinkA** link)
 {
-    return CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                            reinterpret_cast<void**>(link));
+    return ComCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                             reinterpret_cast<void**>(link));
 }
 
 int32_t TSCMake::CreateLink()
