@@ -16,6 +16,7 @@ namespace {
 void RunWindow(TApplication& application, const System& sys)
 {
     application.SetTitle(L"トメロ・・・");
+    application.ShowTaskbarButton();
     TTomelo tomelo(application, sys);
     tomelo.Show();
     application.Run();

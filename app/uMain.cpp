@@ -30,7 +30,7 @@ int KeepOnDesktop(int stored, int desktop, int size)
 } // namespace
 
 TTomelo::TTomelo(TApplication& owner, const System& sys)
-    : TForm(owner, kMainLayout),
+    : TForm(owner, kMainLayout, owner.Handle()),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
       rbFile(ControlAs<TRadioButton>(kRbFile)),

@@ -3,17 +3,19 @@
 #include <cwctype>
 
 #include "ModulePath.h"
+#include "Form.h"
 #include "WinText.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TomeloApplication";
 
-ATOM RegisterApplicationClass(HINSTANCE instance)
+ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpfnWndProc = procedure;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.hInstance = instance;
     wc.lpszClassName = kWindowClass;
     return RegisterClassExW(&wc);
@@ -42,17 +44,51 @@ std::wstring WithClosingPeriod(const std::wstring& message)
 TApplication::TApplication() : exeName_(ModuleFileNameAnsi())
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    static const ATOM atom = RegisterApplicationClass(instance);
+    static const ATOM atom = RegisterApplicationClass(instance, &TApplication::WindowProc);
     (void)atom;
-    // Never shown: it only gives batch mode's dialogs an owner.
-    handle_ = CreateWindowExW(0, kWindowClass, Title().c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
-                              nullptr);
+    // Hidden in batch mode, where it only gives the dialogs an owner.
+    handle_ = CreateWindowExW(0, kWindowClass, Title().c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                              0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 TApplication::~TApplication()
 {
-    if (handle_)
+    if (handle_) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
         DestroyWindow(handle_);
+    }
+}
+
+void TApplication::ShowTaskbarButton()
+{
+    // A window of no size: only its taskbar button, captioned with the
+    // title, is seen. The forms it owns have no buttons of their own.
+    ShowWindow(handle_, SW_SHOWNA);
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && self->mainForm_) {
+        switch (message) {
+        case WM_CLOSE:
+            // "Close window" on the taskbar button closes the main form.
+            self->mainForm_->Close();
+            return 0;
+        case WM_ACTIVATE:
+            // Clicking the taskbar button brings up the form the user last used.
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                HWND popup = GetLastActivePopup(window);
+                if (popup && popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup)) {
+                    SetActiveWindow(popup);
+                    return 0;
+                }
+            }
+            break;
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 std::wstring TApplication::Title() const

@@ -36,6 +36,9 @@ public:
 
     // Runs the message loop until the main form's window is gone.
     void Run();
+    // Window mode: the program's taskbar button is this object's, with the
+    // title as its text.
+    void ShowTaskbarButton();
 
     TForm* MainForm() const { return mainForm_; }
     void AddForm(TForm& form);
@@ -43,6 +46,8 @@ public:
     void FormDestroyed(TForm& form);
 
 private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND handle_ = nullptr;
     std::string exeName_;
     std::wstring title_;

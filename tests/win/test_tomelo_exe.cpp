@@ -57,14 +57,26 @@ protected:
 TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindow)
 {
     for (const wchar_t* arguments : {L"", L"\"\" \"\""}) {
-        std::vector<std::wstring> captions;
+        std::wstring mainCaption;
+        std::wstring taskbarText;
+        bool mainIsOwnedByTheButton = false;
+        HWND button = nullptr;
         const ChildRun run = Run(arguments, [&](HWND window) {
             wchar_t caption[64] = {};
             GetWindowTextW(window, caption, 64);
-            captions.push_back(caption);
-            PostMessageW(window, WM_CLOSE, 0, 0);
+            if (GetWindow(window, GW_OWNER)) {
+                mainCaption = caption;
+                mainIsOwnedByTheButton = GetWindow(window, GW_OWNER) == button;
+                // "Close window" on the taskbar button closes the main window.
+                PostMessageW(button, WM_CLOSE, 0, 0);
+            } else {
+                button = window;
+                taskbarText = caption;
+            }
         });
-        EXPECT_EQ(captions, std::vector<std::wstring>{L"トメロ… Ver0.05"}) << arguments;
+        EXPECT_EQ(mainCaption, L"トメロ… Ver0.05") << arguments;
+        EXPECT_EQ(taskbarText, L"トメロ・・・") << arguments;
+        EXPECT_TRUE(mainIsOwnedByTheButton);
         EXPECT_TRUE(run.dialogs.empty());
     }
     EXPECT_FALSE(Exists(ini)) << "closing is not OK: nothing is stored";
