@@ -55,6 +55,14 @@ ATOM RegisterFormClass(WNDPROC procedure)
     return RegisterClassExW(&wc);
 }
 
+HWND CreateControlWindow(HWND form, const ControlLayout& layout)
+{
+    const WindowClass wc = ClassOf(layout);
+    return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
+                           0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
 std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
 {
     HWND window = CreateControlWindow(form, layout);
@@ -80,14 +88,6 @@ bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size)
 }
 
 } // namespace
-
-HWND CreateControlWindow(HWND form, const ControlLayout& layout)
-{
-    const WindowClass wc = ClassOf(layout);
-    return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
-                           0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
-                           GetModuleHandleW(nullptr), nullptr);
-}
 
 TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
     : application_(application), layout_(layout)
@@ -223,7 +223,6 @@ HBRUSH TForm::BrushFor(HWND control, HDC dc)
 
 void TForm::ApplyDpi(UINT dpi)
 {
-    dpi_ = dpi;
     fonts_.clear();
     Font& formFont = fonts_[&layout_.font];
     formFont = MakeFont(layout_.font.face, layout_.font.charset, layout_.font.height, dpi, layout_.font.underline);

@@ -82,12 +82,8 @@ private:
     TApplication& application_;
     const FormLayout& layout_;
     HWND handle_ = nullptr;
-    UINT dpi_ = 96;
     bool onTop_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<const FontSpec*, Font> fonts_;
     std::map<COLORREF, Brush> brushes_;
 };
-
-// Creates the window of one control of the layout as a child of form.
-HWND CreateControlWindow(HWND form, const ControlLayout& layout);
