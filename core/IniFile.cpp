@@ -31,9 +31,21 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+// The profile service drops the blanks around a value and one pair of
+// enclosing quotes when it reads it back; such a value is stored inside a
+// pair of double quotes, so that what is read is what was written.
+std::string ProfileValue(const std::string& value)
+{
+    if (value.empty())
+        return value;
+    const bool blankAtAnEnd = value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t';
+    const bool enclosed = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    return blankAtAnEnd || enclosed ? "\"" + value + "\"" : value;
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    if (!service_.WriteString(fileName_, section, key, value))
+    if (!service_.WriteString(fileName_, section, key, ProfileValue(value)))
         throw Exception(cp_.ToUtf8(fileName_) + " に書き込めません");
 }
 

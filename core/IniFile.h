@@ -3,6 +3,9 @@
 #include "CodePage.h"
 #include "ProfileService.h"
 
+// What is stored for value so that the profile service reads value back.
+std::string ProfileValue(const std::string& value);
+
 // The class library's profile file: typed reads and writes of one INI file,
 // each handed straight to the profile service. Opening it opens nothing.
 class TIniFile {

@@ -118,6 +118,29 @@ TEST_F(SettingsTest, WriteThatFailsAtALaterKeyKeepsTheKeysBeforeIt)
     EXPECT_EQ(fake.profiles.Find(kIni, "Section", "NormalPosTop"), nullptr);
 }
 
+TEST_F(SettingsTest, PatternsThatTheServiceWouldTrimReadBackUnchanged)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"'v'yyyy'x'", "\"'v'yyyy'x'\""},
+        {"\"dated\"", "\"\"dated\"\""},
+        {" yyyy", "\" yyyy\""},
+        {"yyyy ", "\"yyyy \""},
+        {"''", "\"''\""},
+        {"'yyyy", "'yyyy"},
+        {"yyyy-mm-dd", "yyyy-mm-dd"},
+        {"'", "'"},
+    };
+    for (const auto& [pattern, stored] : cases) {
+        fake.profiles.files.clear();
+        DateFormat = pattern;
+        WriteSettings(fake.system);
+        EXPECT_EQ(*fake.profiles.Find(kIni, "Section", "DateFormat"), stored) << pattern;
+        ResetSettings();
+        ReadSettings(fake.system);
+        EXPECT_EQ(DateFormat, pattern);
+    }
+}
+
 TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
 {
     HistoryType = false;

@@ -91,7 +91,15 @@ std::string FakeProfileService::GetString(const std::string& file, const std::st
                                           const std::string& key, const std::string& def, size_t bufferSize)
 {
     const std::string* value = Find(file, section, key);
-    const std::string& text = value ? *value : def;
+    if (!value)
+        return def.substr(0, bufferSize - 1);
+    // As the service does: blanks around the value and one pair of
+    // enclosing quotes are dropped.
+    std::string text = *value;
+    const auto first = text.find_first_not_of(" \t");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+        text = text.substr(1, text.size() - 2);
     return text.substr(0, bufferSize - 1);
 }
 

@@ -143,6 +143,17 @@ TEST_F(SettingsFile, JapanesePatternRoundTripsByteForByte)
     EXPECT_EQ(DateFormat, pattern);
 }
 
+TEST_F(SettingsFile, QuotedAndBlankEdgedPatternsRoundTrip)
+{
+    for (const char* pattern : {"'v'yyyy'x'", "\"dated\"", " yyyy ", "''", "'yyyy"}) {
+        DateFormat = pattern;
+        WriteSettings(real.system);
+        ResetSettings();
+        ReadSettings(real.system);
+        EXPECT_EQ(DateFormat, pattern);
+    }
+}
+
 TEST_F(SettingsFile, OtherSectionsAndKeysSurviveAndKeysKeepTheirLines)
 {
     WriteBytes(ini, "[Other]\r\na=1\r\n[Section]\r\nStayOnTop=0\r\nExtra=kept\r\nHistoryType=0\r\n[Last]\r\nb=2\r\n");
