@@ -59,7 +59,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, const 
     // An alias such as CAFE~1.TXT is fine, but the item's own long name is
     // what the dated copy is named after.
     if (finder.Find(*path).status == LongName::Status::Unrepresentable) {
-        MessageBoxW(owner, UnrepresentableNameMessage(full).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
+        RefuseUnrepresentableName(full, owner);
         return std::nullopt;
     }
     return ResolveLongName(*path, finder, sys.codePage);

@@ -12,6 +12,11 @@ std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, HWND owner
 {
     if (auto path = WideToAnsi(item))
         return path;
-    MessageBoxW(owner, UnrepresentableNameMessage(item).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
+    RefuseUnrepresentableName(item, owner);
     return std::nullopt;
+}
+
+void RefuseUnrepresentableName(const std::wstring& item, HWND owner)
+{
+    MessageBoxW(owner, UnrepresentableNameMessage(item).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
 }

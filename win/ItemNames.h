@@ -11,3 +11,5 @@
 std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, HWND owner);
 
 std::wstring UnrepresentableNameMessage(const std::wstring& item);
+// Tells the user that item is refused for its name.
+void RefuseUnrepresentableName(const std::wstring& item, HWND owner);

@@ -29,24 +29,31 @@ HDROP MakeDrop(const std::vector<std::wstring>& names);
 // A window's picture from the screen, saved as a 24-bit BMP.
 bool SaveWindowPicture(HWND window, const std::wstring& path);
 
-// Passes everything to the real shell and records each copy request.
-class RecordingShell final : public Shell {
+// Passes every call to another shell; tests override what they watch.
+class ForwardingShell : public Shell {
 public:
-    explicit RecordingShell(Shell& inner) : inner_(inner) {}
+    explicit ForwardingShell(Shell& inner) : inner_(inner) {}
     std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
     bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
+    int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
+    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+
+private:
+    Shell& inner_;
+};
+
+// Records each copy request on its way to the real shell.
+class RecordingShell final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
     int FileOperation(const ShellRequest& r) override
     {
         requests.push_back(r);
-        return inner_.FileOperation(r);
+        return ForwardingShell::FileOperation(r);
     }
-    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
 
     // The source of each request, without its closing zeros.
     std::vector<std::string> Sources() const;
 
     std::vector<ShellRequest> requests;
-
-private:
-    Shell& inner_;
 };

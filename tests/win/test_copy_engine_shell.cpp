@@ -2,31 +2,27 @@
 
 #include "DialogAnswerer.h"
 #include "WinTestBed.h"
+#include "WindowDriver.h"
 #include "uGlobal.h"
 
 namespace {
 
 // Counts the folders the engine makes, passing everything to the real shell.
-class CountingShell final : public Shell {
+class CountingShell final : public ForwardingShell {
 public:
-    explicit CountingShell(Shell& inner) : inner_(inner) {}
-    std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
+    using ForwardingShell::ForwardingShell;
     bool MakeDirectory(const std::string& p) override
     {
         ++made;
-        return inner_.MakeDirectory(p);
+        return ForwardingShell::MakeDirectory(p);
     }
     int FileOperation(const ShellRequest& r) override
     {
-        lastResult = inner_.FileOperation(r);
+        lastResult = ForwardingShell::FileOperation(r);
         return lastResult;
     }
-    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
     int made = 0;
     int lastResult = -1;
-
-private:
-    Shell& inner_;
 };
 
 class ShellCopy : public ::testing::Test {

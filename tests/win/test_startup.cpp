@@ -12,22 +12,16 @@
 namespace {
 
 // The real shell, but the second look at a folder fails.
-class FailingShell final : public Shell {
+class FailingShell final : public ForwardingShell {
 public:
-    explicit FailingShell(Shell& inner) : inner_(inner) {}
+    using ForwardingShell::ForwardingShell;
     std::uint32_t FileAttributes(const std::string& p) override
     {
         if (++calls == 2)
             throw Exception("boom");
-        return inner_.FileAttributes(p);
+        return ForwardingShell::FileAttributes(p);
     }
-    bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-    int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
-    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
     int calls = 0;
-
-private:
-    Shell& inner_;
 };
 
 class Startup : public ::testing::Test {
