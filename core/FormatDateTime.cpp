@@ -11,11 +11,13 @@ int DayOfWeek(const DateTime& t)
 {
     // Days since 1970-01-01 in the proleptic Gregorian calendar, counting
     // years from March so that the leap day comes last.
-    const long long y = static_cast<long long>(t.year) - (t.month <= 2 ? 1 : 0);
+    // All in 64 bits: the clock seam may hand over any int in any field.
+    const long long month = t.month;
+    const long long y = static_cast<long long>(t.year) - (month <= 2 ? 1 : 0);
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const long long yearOfEra = y - era * 400;
-    const long long monthFromMarch = (t.month + 9) % 12;
-    const long long dayOfYear = (153 * monthFromMarch + 2) / 5 + t.day - 1;
+    const long long monthFromMarch = (month + 9) % 12;
+    const long long dayOfYear = (153 * monthFromMarch + 2) / 5 + static_cast<long long>(t.day) - 1;
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     const long long days = era * 146097 + dayOfEra - 719468;
     // 1970-01-01 was a Thursday.
@@ -100,10 +102,11 @@ private:
     int level_ = 0;
 };
 
-// An hour uses the 12-hour clock when the next am/pm element comes before the next hour.
+// An hour uses the 12-hour clock when the next am/pm element comes before the
+// next hour. Quoted text is passed over as the formatter reads it: each kind
+// of quote is closed only by its own kind, and nothing inside counts.
 bool Formatter::TwelveHourAhead(const std::string& f, std::size_t pos) const
 {
-    bool betweenQuotes = false;
     while (pos < f.size()) {
         const char c = f[pos];
         if (IsLead(c)) {
@@ -112,11 +115,15 @@ bool Formatter::TwelveHourAhead(const std::string& f, std::size_t pos) const
         }
         if (c == 'h' || c == 'H')
             return false;
-        if ((c == 'a' || c == 'A') && !betweenQuotes)
+        if (c == 'a' || c == 'A')
             return IsAmPmAt(f, pos);
-        if (c == '\'' || c == '"')
-            betweenQuotes = !betweenQuotes;
         ++pos;
+        if (c == '\'' || c == '"') {
+            while (pos < f.size() && f[pos] != c)
+                pos += CharLength(f, pos);
+            if (pos < f.size())
+                ++pos;
+        }
     }
     return false;
 }
@@ -221,7 +228,7 @@ void Formatter::Append(const std::string& f)
         case 'C':
             takeCount();
             Append(fs_.shortDateFormat);
-            if (t_.hour != 0 || t_.minute != 0 || t_.second != 0) {
+            if (t_.hour != 0 || t_.minute != 0 || t_.second != 0 || t_.millisecond != 0) {
                 out_ += ' ';
                 Append(fs_.longTimeFormat);
             }

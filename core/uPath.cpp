@@ -16,13 +16,18 @@ std::string FindLongName(const std::string& path, LongNameFinder& finder)
 
 std::string ResolveLongName(const std::string& path, LongNameFinder& finder, const CodePage& cp)
 {
-    if (path.size() == 2 && path[1] == ':')
+    if (path.empty() || (path.size() == 2 && path[1] == ':'))
         return path;
     const LongName found = finder.Find(path);
     std::string name;
     switch (found.status) {
     case LongName::Status::NotFound: return path;
-    case LongName::Status::Found: name = found.name; break;
+    case LongName::Status::Found:
+        // A search that reports no name has found nothing to put in.
+        if (found.name.empty())
+            return path;
+        name = found.name;
+        break;
     case LongName::Status::Unrepresentable: name = ExtractFileName(path, cp); break;
     }
     std::string parent = ExtractFilePath(path, cp);

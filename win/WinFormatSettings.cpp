@@ -20,7 +20,7 @@ std::vector<Era> JapaneseEras()
 {
     struct Entry { int y, m, d; const char* utf8; };
     static const Entry table[] = {
-        {1868, 9, 8, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
+        {1868, 1, 1, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
         {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"},
     };
     std::vector<Era> eras;

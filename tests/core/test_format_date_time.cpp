@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,19 @@ TEST(DayOfWeek, KnownDates)
         SCOPED_TRACE(std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" +
                      std::to_string(c.date.day));
         EXPECT_EQ(DayOfWeek(c.date), c.expected);
+    }
+}
+
+TEST(DayOfWeek, AnyFieldValueEndsWithoutOverflow)
+{
+    // The clock seam can hand over anything; the result stays a weekday.
+    const DateTime extremes[] = {
+        {2004, INT_MAX, 1}, {2004, INT_MIN, 1}, {INT_MAX, 12, INT_MAX}, {INT_MIN, 1, INT_MIN},
+    };
+    for (const DateTime& d : extremes) {
+        const int day = DayOfWeek(d);
+        EXPECT_GE(day, 1);
+        EXPECT_LE(day, 7);
     }
 }
 
@@ -206,7 +220,8 @@ TEST(FormatDateTime, DateAndTime)
                   {"c", kMidnight, "2/14/2004"},
                   {"cc", kMidnight, "2/14/2004"},
                   {"c", {2004, 2, 14, 0, 0, 1, 0}, "2/14/2004 00:00:01"},
-                  {"c", {2004, 2, 14, 0, 0, 0, 500}, "2/14/2004"},   // milliseconds alone do not count
+                  {"c", {2004, 2, 14, 0, 0, 0, 500}, "2/14/2004 00:00:00"},   // only exact midnight drops the time
+                  {"c", {2004, 2, 14, 0, 0, 0, 1}, "2/14/2004 00:00:00"},
               },
               English());
 }
@@ -240,6 +255,11 @@ TEST(FormatDateTime, TwelveHourClockLookAhead)
                   {"h \"a\" a/p", kAfternoon, "1 a p"},
                   {"h a am/pm", kAfternoon, "13 a pm"},    // the first unquoted a decides
                   {"h" + kA + " am/pm", kAfternoon, "1" + kA + " pm"},   // ア's trail byte is no 'A'
+                  {"hh \"hours\" ampm", kLate, "11 hours PM"},   // an h inside quotes ends nothing
+                  {"h 'it''s' am/pm", kAfternoon, "1 its pm"},
+                  {"h \"it's\" am/pm", kAfternoon, "1 it's pm"},    // a ' inside "..." opens nothing
+                  {"h 'say \"h\"' am/pm", kAfternoon, "1 say \"h\" pm"},
+                  {"h 'open am/pm", kAfternoon, "13 open am/pm"},  // an unclosed quote runs to the end
               },
               English());
 }

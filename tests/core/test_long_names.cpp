@@ -120,4 +120,30 @@ TEST_F(LongNames, FindLongNameGivesTheNameOrNothing)
     EXPECT_EQ(FindLongName("C:\\c", finder), "");
 }
 
+// A finder that answers every search, as a fuzzer's would: the walk must
+// still end, and a found empty name changes nothing.
+class AnsweringFinder final : public LongNameFinder {
+public:
+    explicit AnsweringFinder(std::string answer) : answer_(std::move(answer)) {}
+    LongName Find(const std::string&) override { return LongName{LongName::Status::Found, answer_}; }
+
+private:
+    std::string answer_;
+};
+
+TEST(LongNamesWithAnyAnswer, EveryPathEnds)
+{
+    ShiftJisCodePage cp;
+    AnsweringFinder x("X");
+    EXPECT_EQ(ResolveLongName("", x, cp), "");
+    EXPECT_EQ(ResolveLongName("abc", x, cp), "\\X");
+    EXPECT_EQ(ResolveLongName("C:name", x, cp), "\\X\\X");   // even "C" is answered
+    EXPECT_EQ(ResolveLongName("C:\\a\\b", x, cp), "C:\\X\\X");
+    EXPECT_EQ(ResolveLongName("\\\\srv\\share\\f", x, cp).substr(0, 1), "\\");
+
+    AnsweringFinder empty("");
+    for (const char* path : {"", "abc", "C:name", "\\\\srv\\share\\f", "C:\\a\\b"})
+        EXPECT_EQ(ResolveLongName(path, empty, cp), path);
+}
+
 } // namespace

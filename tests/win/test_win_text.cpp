@@ -51,6 +51,11 @@ TEST(WinFormatSettings, JapaneseLocaleGivesItsNamesAndEras)
     EXPECT_EQ(AnsiToWide(fs.longDayNames[6]), L"土曜日");
     ASSERT_FALSE(fs.eras.empty());
     EXPECT_EQ(AnsiToWide(fs.eras.back().name), L"令和");
+    // Meiji counts from the first day of 1868, as Windows' own era data has it.
+    EXPECT_EQ(AnsiToWide(fs.eras.front().name), L"明治");
+    EXPECT_EQ(fs.eras.front().startYear, 1868);
+    EXPECT_EQ(fs.eras.front().startMonth, 1);
+    EXPECT_EQ(fs.eras.front().startDay, 1);
 
     RealSystem real;
     const std::string pattern = *WideToAnsi(L"ggee'年'mm'月'dd'日'(ddd)");
