@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "CachingLongNameFinder.h"
 #include "CommandLine.h"
+#include "FindEntries.h"
 #include "ItemNames.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -36,11 +38,18 @@ std::wstring FullPath(const std::wstring& argument)
 }
 
 // Each argument to its end, the shell's copy included, before the next.
+// Wildcards are expanded for all arguments first, so that no copy made on
+// the way is ever taken for an item.
 void RunBatch(TApplication& application, const System& sys, LongNameFinder& search,
               const std::vector<std::wstring>& arguments)
 {
-    CachingLongNameFinder finder(search);
+    std::vector<std::wstring> items;
     for (const std::wstring& argument : arguments) {
+        std::vector<std::wstring> matches = ExpandWildcards(argument);
+        items.insert(items.end(), matches.begin(), matches.end());
+    }
+    CachingLongNameFinder finder(search);
+    for (const std::wstring& argument : items) {
         const std::string pattern = DateFormat;
         if (auto path = ItemFromArgument(argument, sys, finder, application.Handle()))
             ProcessItem(*path, pattern, sys);
@@ -48,6 +57,25 @@ void RunBatch(TApplication& application, const System& sys, LongNameFinder& sear
 }
 
 } // namespace
+
+std::vector<std::wstring> ExpandWildcards(const std::wstring& argument)
+{
+    const std::wstring full = FullPath(argument);
+    const size_t split = full.find_last_of(L"\\/:") + 1;
+    if (full.find_first_of(L"*?", split) == std::wstring::npos)
+        return {argument};
+    std::vector<FoundEntry> found = FindEntries(full);
+    if (found.empty())
+        return {argument};   // the shell's copy reports it
+    std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) {
+        return CompareStringOrdinal(a.name.c_str(), static_cast<int>(a.name.size()), b.name.c_str(),
+                                    static_cast<int>(b.name.size()), TRUE) == CSTR_LESS_THAN;
+    });
+    std::vector<std::wstring> matches;
+    for (const FoundEntry& entry : found)
+        matches.push_back(full.substr(0, split) + entry.name);
+    return matches;
+}
 
 std::optional<std::string> ItemFromArgument(const std::wstring& argument, const System& sys, LongNameFinder& finder,
                                             HWND owner)

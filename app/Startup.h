@@ -6,12 +6,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "LongNameFinder.h"
 #include "System.h"
 
 int RunTomelo(TApplication& application, const System& sys, LongNameFinder& finder, const std::wstring& commandLine);
+
+// An argument whose last component holds * or ? stands for every item that
+// it matches, sorted by name, ordinal and ignoring case, so that every file
+// system gives one order; any other argument, or one that matches nothing,
+// stands for itself.
+std::vector<std::wstring> ExpandWildcards(const std::wstring& argument);
 
 // An argument as the copy engine takes it: made absolute as Windows does for
 // a prompt (a relative name against the current folder, C:name against

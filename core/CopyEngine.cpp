@@ -2,6 +2,7 @@
 
 #include "AnsiPath.h"
 #include "DatedNames.h"
+#include "PathLimits.h"
 #include "Settings.h"
 #include "uPath.h"
 
@@ -17,6 +18,24 @@ std::string NameList(const std::string& path)
     return list;
 }
 
+// The product's own warning, owned like the shell's dialogs.
+void Warn(const std::string& textUtf8, const System& sys)
+{
+    sys.shell.ShowMessage(textUtf8, "トメロ", kMbOk | kMbIconWarning);
+}
+
+// Tells the user and gives true when the copy cannot be made for a path
+// that is too long; then nothing at all is made for the item.
+bool RefusedForLength(const std::string& source, const std::string& folderToMake, const std::string& destination,
+                      const System& sys)
+{
+    const std::string tooLong = TooLongPathOfCopy(source, folderToMake, destination, sys);
+    if (tooLong.empty())
+        return false;
+    Warn(TooLongPathMessage(tooLong, sys.codePage), sys);
+    return true;
+}
+
 } // namespace
 
 std::string SameNameMessage(const std::string& newName, const CodePage& cp)
@@ -27,15 +46,22 @@ std::string SameNameMessage(const std::string& newName, const CodePage& cp)
 
 void ProcessItem(std::string path, std::string pattern, const System& sys)
 {
+    const CodePage& cp = sys.codePage;
     if (HistoryType) {
-        CopyIntoDateFolder(path, MakeFolderName(pattern, sys), sys);
+        const std::string folder = MakeFolderName(pattern, sys);
+        const std::string dateFolder = ExtractFilePath(path, cp) + folder;
+        if (RefusedForLength(path, dateFolder, dateFolder + "\\" + ExtractFileName(path, cp), sys))
+            return;
+        CopyIntoDateFolder(path, folder, sys);
         return;
     }
     const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
-    if (ExtractFileName(path, sys.codePage) == newName) {
-        sys.shell.ShowMessage(SameNameMessage(newName, sys.codePage), "トメロ", kMbOk | kMbIconWarning);
+    if (ExtractFileName(path, cp) == newName) {
+        Warn(SameNameMessage(newName, cp), sys);
         return;
     }
+    if (RefusedForLength(path, "", ExtractFilePath(path, cp) + newName, sys))
+        return;
     CopyWithDatedName(path, newName, sys);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Windows values that cross this seam, spelled out so that the core
 // needs no Windows header.
@@ -20,6 +21,14 @@ struct ShellRequest {
     unsigned flags = 0;
 };
 
+// One entry of a folder, as a listing reports it.
+struct FolderEntry {
+    std::string name;
+    // A folder to look into; links to elsewhere are not, so that a listing
+    // of a tree always ends.
+    bool isFolder = false;
+};
+
 // What the copy engine asks of the machine. The owner of every dialog is the
 // application's hidden window; implementations know it.
 class Shell {
@@ -28,6 +37,9 @@ public:
     virtual std::uint32_t FileAttributes(const std::string& path) = 0;
     // One level only; false when the folder could not be made.
     virtual bool MakeDirectory(const std::string& path) = 0;
+    // The entries of one folder, without "." and ".."; empty when it cannot
+    // be read.
+    virtual std::vector<FolderEntry> ListFolder(const std::string& path) = 0;
     // The shell's own result: 0 on success.
     virtual int FileOperation(const ShellRequest& request) = 0;
     virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;

@@ -13,3 +13,8 @@ std::string WinCodePage::ToUtf8(const std::string& ansi) const
 {
     return WideToUtf8(AnsiToWide(ansi));
 }
+
+std::size_t WinCodePage::Utf16Length(const std::string& ansi) const
+{
+    return AnsiToWide(ansi).size();
+}

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "FindEntries.h"
 #include "WinText.h"
 
 std::uint32_t WinShell::FileAttributes(const std::string& path)
@@ -12,6 +13,18 @@ std::uint32_t WinShell::FileAttributes(const std::string& path)
 bool WinShell::MakeDirectory(const std::string& path)
 {
     return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+}
+
+std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
+{
+    std::vector<FolderEntry> entries;
+    for (const FoundEntry& found : FindEntries(AnsiToWide(path) + L"\\*")) {
+        // A name the code page cannot hold cannot be measured in it either;
+        // its "?" stand-in has the same length in UTF-16 units.
+        const std::string name = WideToAnsiMarked(found.name);
+        entries.push_back(FolderEntry{name, found.isFolder});
+    }
+    return entries;
 }
 
 int WinShell::FileOperation(const ShellRequest& request)

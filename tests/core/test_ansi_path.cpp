@@ -52,11 +52,7 @@ TEST(AnsiPath, ChangeFileExtReplacesOnlyTheNamesExtension)
 
 TEST(AnsiPath, ASingleByteCodePageTreatsEveryByteAlone)
 {
-    class Latin final : public CodePage {
-    public:
-        bool IsLeadByte(unsigned char) const override { return false; }
-        std::string ToUtf8(const std::string& s) const override { return s; }
-    } latin;
+    const SingleByteCodePage latin;
     EXPECT_EQ(ExtractFileName("C:\\\x95\x5c" "x", latin), "x");
     EXPECT_EQ(ExtractFileName("C:\\\x95\x5c" "x", sjis), "\x95\x5c" "x");
 }

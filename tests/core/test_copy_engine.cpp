@@ -115,16 +115,119 @@ TEST_F(CopyEngineTest, FolderItemInFileNameModeIsDatedLikeAFile)
 
 TEST_F(CopyEngineTest, LongPathsReachTheShellWhole)
 {
-    for (size_t length : {254u, 255u, 300u, 1000u}) {
+    HistoryType = false;
+    for (size_t length : {200u, 249u}) {   // the dated name is ten longer
         fake.shell.requests.clear();
         const std::string dir = "C:\\Docs\\";
         const std::string path = dir + std::string(length - dir.size() - 4, 'a') + ".txt";
         ASSERT_EQ(path.size(), length);
         ProcessItem(path, "yyyy-mm-dd", fake.system);
-        ASSERT_EQ(fake.shell.requests.size(), 1u);
+        ASSERT_EQ(fake.shell.requests.size(), 1u) << length;
         EXPECT_EQ(fake.shell.requests[0].from, List(path)) << length;
-        EXPECT_EQ(fake.shell.requests[0].to.size(), length + 11 + 2) << length;
+        EXPECT_EQ(fake.shell.requests[0].to.size(), length + 10 + 2) << length;
     }
+}
+
+// A folder of that many characters in all (its closing backslash included).
+std::string FolderOfLength(size_t length)
+{
+    const std::string root = "C:\\";
+    return root + std::string(length - root.size() - 1, 'd') + "\\";
+}
+
+class PathLimitTest : public CopyEngineTest {
+protected:
+    // The one message of a refusal, and nothing made or copied.
+    void ExpectRefused(const std::string& naming)
+    {
+        EXPECT_TRUE(fake.shell.requests.empty());
+        EXPECT_TRUE(fake.shell.madeDirectories.empty());
+        ASSERT_EQ(fake.shell.messages.size(), 1u);
+        EXPECT_EQ(fake.shell.messages[0].text, "\"" + naming + "\" のパスが長すぎるため、コピーを作成できませんでした。");
+        EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
+        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
+    }
+};
+
+TEST_F(PathLimitTest, FileNameModeTakesADestinationUpTo259Units)
+{
+    HistoryType = false;
+    DateAddPosition = 0;
+    // The dated name adds the ten units of 2004-02-14.
+    const std::string fits = FolderOfLength(240) + std::string(5, 'f') + ".txt";   // 249 -> 259
+    ProcessItem(fits, "yyyy-mm-dd", fake.system);
+    ExpectOneCopy(fits, FolderOfLength(240) + "2004-02-14fffff.txt");
+    EXPECT_TRUE(fake.shell.messages.empty());
+
+    fake.shell.requests.clear();
+    const std::string over = FolderOfLength(240) + std::string(6, 'f') + ".txt";   // 250 -> 260
+    ProcessItem(over, "yyyy-mm-dd", fake.system);
+    ExpectRefused(FolderOfLength(240) + "2004-02-14ffffff.txt");
+}
+
+TEST_F(PathLimitTest, FolderModeMakesADateFolderUpTo247Units)
+{
+    const std::string fits = FolderOfLength(237) + "a.txt";   // date folder of 247
+    ProcessItem(fits, "yyyy-mm-dd", fake.system);
+    EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{FolderOfLength(237) + "2004-02-14"});
+    ExpectOneCopy(fits, FolderOfLength(237) + "2004-02-14\\a.txt");
+
+    fake.shell.requests.clear();
+    fake.shell.madeDirectories.clear();
+    ProcessItem(FolderOfLength(238) + "a.txt", "yyyy-mm-dd", fake.system);   // 248
+    ExpectRefused(FolderOfLength(238) + "2004-02-14");
+}
+
+TEST_F(PathLimitTest, FolderModeRefusesADestinationOf260Units)
+{
+    // The date folder fits, the copy inside it does not.
+    const std::string item = FolderOfLength(200) + std::string(49, 'f');   // 249 + 11 -> 260
+    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    ExpectRefused(FolderOfLength(200) + "2004-02-14\\" + std::string(49, 'f'));
+}
+
+TEST_F(PathLimitTest, ASourceOf260UnitsIsRefusedInEitherMode)
+{
+    const std::string item = FolderOfLength(250) + std::string(10, 's');
+    ASSERT_EQ(item.size(), 260u);
+    for (bool folderMode : {true, false}) {
+        fake.shell.messages.clear();
+        HistoryType = folderMode;
+        // An empty pattern keeps the destination as short as it gets.
+        ProcessItem(item, folderMode ? "''" : "yyyy", fake.system);
+        ExpectRefused(item);   // named before anything else
+    }
+}
+
+TEST_F(PathLimitTest, UnitsAreCharactersNotBytes)
+{
+    HistoryType = false;
+    // 表 is two bytes but one UTF-16 unit: 249 units in 258 bytes.
+    std::string name;
+    for (int i = 0; i < 9; ++i)
+        name += "\x95\x5c";
+    const std::string item = FolderOfLength(235) + name + "a.txt";
+    ASSERT_EQ(fake.codePage.Utf16Length(item), 249u);
+    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    EXPECT_TRUE(fake.shell.messages.empty());
+}
+
+TEST_F(PathLimitTest, AFolderItemIsRefusedForItsDeepestPath)
+{
+    const std::string item = "C:\\Docs\\Tree";
+    fake.shell.folders.insert(item);
+    fake.shell.listings[item] = {{"short.txt", false}, {"sub", true}};
+    const std::string deepName = std::string(230, 'x') + ".txt";
+    fake.shell.listings[item + "\\sub"] = {{"a.txt", false}, {deepName, false}, {"never.txt", false}};
+    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    // The first path found too long, at its destination, is the one named.
+    ExpectRefused("C:\\Docs\\2004-02-14\\Tree\\sub\\" + deepName);
+
+    fake.shell.messages.clear();
+    fake.shell.listings[item + "\\sub"] = {{"a.txt", false}};
+    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    ExpectOneCopy(item, "C:\\Docs\\2004-02-14\\Tree");
 }
 
 TEST_F(CopyEngineTest, AnExceptionFromTheShellIsDropped)

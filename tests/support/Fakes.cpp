@@ -15,6 +15,14 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
 
 } // namespace
 
+std::size_t ShiftJisCodePage::Utf16Length(const std::string& ansi) const
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < ansi.size(); i += IsLeadByte(static_cast<unsigned char>(ansi[i])) ? 2 : 1)
+        ++units;
+    return units;
+}
+
 DateTime Valentine2004()
 {
     return DateTime{2004, 2, 14, 9, 5, 7, 8};
@@ -56,6 +64,12 @@ bool FakeShell::MakeDirectory(const std::string& path)
         return false;
     folders.insert(path);
     return true;
+}
+
+std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
+{
+    const auto it = listings.find(path);
+    return it == listings.end() ? std::vector<FolderEntry>() : it->second;
 }
 
 int FakeShell::FileOperation(const ShellRequest& request)

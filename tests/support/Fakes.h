@@ -12,6 +12,16 @@ class ShiftJisCodePage final : public CodePage {
 public:
     bool IsLeadByte(unsigned char b) const override { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
     std::string ToUtf8(const std::string& ansi) const override { return ansi; }
+    // Every character of the code page is one unit; a lone lead byte too.
+    std::size_t Utf16Length(const std::string& ansi) const override;
+};
+
+// Knows no double-byte characters: every byte is a character of its own.
+class SingleByteCodePage final : public CodePage {
+public:
+    bool IsLeadByte(unsigned char) const override { return false; }
+    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
+    std::size_t Utf16Length(const std::string& ansi) const override { return ansi.size(); }
 };
 
 class FixedClock final : public Clock {
@@ -33,6 +43,8 @@ public:
     std::set<std::string> folders;
     std::set<std::string> files;
     std::vector<std::string> madeDirectories;
+    // folder -> its entries, for the listing of a folder item
+    std::map<std::string, std::vector<FolderEntry>> listings;
     std::vector<ShellRequest> requests;
     struct Message { std::string text, caption; unsigned flags; };
     std::vector<Message> messages;
@@ -40,6 +52,7 @@ public:
 
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
+    std::vector<FolderEntry> ListFolder(const std::string& path) override;
     int FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
 };

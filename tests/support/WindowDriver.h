@@ -35,6 +35,7 @@ public:
     explicit ForwardingShell(Shell& inner) : inner_(inner) {}
     std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
     bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
+    std::vector<FolderEntry> ListFolder(const std::string& p) override { return inner_.ListFolder(p); }
     int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
     void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
 

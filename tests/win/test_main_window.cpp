@@ -331,16 +331,28 @@ TEST_F(MainWindow, ADroppedNameTheCodePageCannotHoldIsNamedAndSkipped)
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\cafe.txt"));
 }
 
-TEST_F(MainWindow, DroppedNameLongerThan255CharactersIsNotCut)
+TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
 {
     Open();
+    const std::wstring a = temp.Wide() + L"a.txt";
+    const std::wstring c = temp.Wide() + L"c.txt";
+    WriteBytes(a, "a");
+    WriteBytes(c, "c");
+    // Longer than 255 characters: a drop is read at its full length.
     const std::wstring folder = temp.Wide() + std::wstring(200, L'f');
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring item = folder + L"\\" + std::wstring(80, L'n') + L".txt";
     WriteBytes(item, "long");
     DialogAnswerer answerer;
-    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
-    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(item)});
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a, item, c})), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"\"" + item + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{*WideToAnsi(a), *WideToAnsi(c)}));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\c.txt"), "c");
+    EXPECT_FALSE(Exists(folder + L"\\2004-02-14"));
+    EXPECT_TRUE(IsWindow(window->Handle()));
 }
 
 TEST_F(MainWindow, CancelLeavesTheSettingsFileAsItWas)

@@ -599,13 +599,6 @@ TEST_F(SCMakeTest, ReadingNamesTheShortcutAndItsFolder)
     }
 }
 
-// Knows no double-byte characters, so the trail byte of ソ splits the name.
-class SingleByteCodePage final : public CodePage {
-public:
-    bool IsLeadByte(unsigned char) const override { return false; }
-    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
-};
-
 TEST_F(SCMakeTest, PathsAreSplitByTheCodePageGiven)
 {
     MakeFolder(L"表");

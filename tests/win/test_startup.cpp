@@ -11,17 +11,19 @@
 
 namespace {
 
-// The real shell, but the second look at a folder fails.
+// The real shell, but any look at the second item fails.
 class FailingShell final : public ForwardingShell {
 public:
     using ForwardingShell::ForwardingShell;
     std::uint32_t FileAttributes(const std::string& p) override
     {
-        if (++calls == 2)
+        if (p.find("b.txt") != std::string::npos) {
+            ++failures;
             throw Exception("boom");
+        }
         return ForwardingShell::FileAttributes(p);
     }
-    int calls = 0;
+    int failures = 0;
 };
 
 class Startup : public ::testing::Test {
@@ -90,7 +92,7 @@ TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"win_tests");
     EXPECT_EQ(answerer.Dialogs()[0].text, L"boom.");
-    EXPECT_EQ(failing.calls, 2);
+    EXPECT_EQ(failing.failures, 1);
     EXPECT_TRUE(Exists(temp.Wide() + L"2004-02-14\\a.txt"));
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\b.txt"));
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\c.txt"));
@@ -167,6 +169,31 @@ TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
     SetCurrentDirectoryW(previous);
     EXPECT_EQ(relative, WideToAnsi(item));
     EXPECT_EQ(driveRelative, WideToAnsi(item));
+}
+
+TEST_F(Startup, AWildcardStandsForEveryMatchSortedIgnoringCase)
+{
+    WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'_d'\"\r\n");
+    for (const wchar_t* name : {L"c.txt", L"B.txt", L"a.txt", L"skip.doc"})
+        MakeFile(name);
+    CreateDirectoryW((temp.Wide() + L"sub.txt").c_str(), nullptr);
+    DialogAnswerer answerer;
+    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted({temp.Wide() + L"*.txt"})), 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    const std::string dir = temp.Ansi();
+    EXPECT_EQ(shell.Sources(),
+              (std::vector<std::string>{dir + "a.txt", dir + "B.txt", dir + "c.txt", dir + "sub.txt"}));
+    EXPECT_TRUE(IsFolder(temp.Wide() + L"sub_d.txt"));
+}
+
+TEST_F(Startup, AWildcardThatMatchesNothingGoesToTheShellAsItIs)
+{
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"*.none"), std::vector<std::wstring>{temp.Wide() + L"*.none"});
+    EXPECT_EQ(ExpandWildcards(L"plain.txt"), std::vector<std::wstring>{L"plain.txt"});
+    MakeFile(L"q1.txt");
+    // Only the last component is searched; "?" counts like "*".
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"q?.txt"), std::vector<std::wstring>{temp.Wide() + L"q1.txt"});
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"."), std::vector<std::wstring>{temp.Wide() + L"."});
 }
 
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)

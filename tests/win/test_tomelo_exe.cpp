@@ -1,6 +1,8 @@
 // The real tomelo.exe, started as the shell starts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ChildProcess.h"
 #include "WinTestBed.h"
 
@@ -160,6 +162,87 @@ TEST_F(TomeloExe, TheSameNameMessageHasTheHiddenOwnerAndTheRunGoesOn)
     EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
     EXPECT_EQ(run.dialogs[0].text,
               L"日付を付けた場合も同一ファイル名 \"report.doc\" となる為、コピーを作成できませんでした。");
+}
+
+// A folder below base (which ends in a backslash), made with all its
+// parents, whose path takes that many UTF-16 units with its closing backslash.
+std::wstring MakeDeepFolder(const std::wstring& base, size_t length)
+{
+    CreateDirectoryW(base.substr(0, base.size() - 1).c_str(), nullptr);
+    std::wstring folder = base;
+    while (folder.size() + 1 < length) {
+        const size_t part = std::min<size_t>(100, length - folder.size() - 1);
+        folder += std::wstring(part, L'd');
+        CreateDirectoryW(folder.c_str(), nullptr);
+        if (folder.size() + 1 < length)
+            folder += L"\\";
+    }
+    return folder + L"\\";
+}
+
+TEST_F(TomeloExe, APathTooLongIsRefusedAndTheOthersAreDated)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring a = MakeFile(L"a.txt");
+    const std::wstring deepFolder = MakeDeepFolder(temp.Wide() + L"long\\", 270);
+    const std::wstring longItem = deepFolder + L"x.txt";
+    WriteBytes(longItem, "x");
+    const std::wstring c = MakeFile(L"c.txt");
+
+    const ChildRun run = Run(Quote(a) + L" " + Quote(longItem) + L" " + Quote(c));
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
+    EXPECT_EQ(run.dialogs[0].text, L"\"" + longItem + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\a.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\c.txt"), "c.txt");
+    EXPECT_FALSE(Exists(deepFolder + L"dated"));
+    EXPECT_EQ(ReadBytes(longItem), "x");
+}
+
+TEST_F(TomeloExe, AFolderWithOneFileTooDeepIsRefusedNamingIt)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring tree = temp.Wide() + L"tree";
+    CreateDirectoryW(tree.c_str(), nullptr);
+    WriteBytes(tree + L"\\top.txt", "top");
+    // Inside the date folder every path grows by "dated\": this one to 260.
+    const std::wstring sub = MakeDeepFolder(tree + L"\\", 230);
+    const std::wstring deepFile = sub + std::wstring(260 - 6 - sub.size(), L'f');
+    WriteBytes(deepFile, "deep");
+    const std::wstring deepCopy = temp.Wide() + L"dated\\tree" + deepFile.substr(tree.size());
+    ASSERT_EQ(deepCopy.size(), 260u);
+
+    const ChildRun run = Run(Quote(tree));
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    EXPECT_EQ(run.dialogs[0].text, L"\"" + deepCopy + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated"));
+}
+
+TEST_F(TomeloExe, AWildcardDatesEveryMatchButNeverACopy)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    MakeFile(L"a.txt");
+    MakeFile(L"b.txt");
+    MakeFile(L"c.doc");
+    // The dated copies match *.txt too, but they are made after the listing.
+    Run(L"*.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a-x.txt"), "a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"b-x.txt"), "b.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"a-x-x.txt"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"c-x.doc"));
+}
+
+TEST_F(TomeloExe, AWildcardInFolderModeNeverCopiesTheDateFolderIntoItself)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    MakeFile(L"one.txt");
+    MakeFile(L"two.txt");
+    // "app" is this test's copy of the program; it is a match like any other.
+    Run(Quote(temp.Wide() + L"*"));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\one.txt"), "one.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\two.txt"), "two.txt");
+    EXPECT_TRUE(IsFolder(temp.Wide() + L"dated\\app"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated\\dated"));
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "FindEntries.h"
+
+#include <windows.h>
+
+namespace {
+
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE handle) : handle_(handle) {}
+    ~FindHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            FindClose(handle_);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+bool IsDotEntry(const wchar_t* name)
+{
+    return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+} // namespace
+
+std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
+{
+    std::vector<FoundEntry> entries;
+    WIN32_FIND_DATAW record;
+    FindHandle search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &record, FindExSearchNameMatch, nullptr, 0));
+    if (search.Get() == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        if (IsDotEntry(record.cFileName))
+            continue;
+        const DWORD attributes = record.dwFileAttributes;
+        const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        entries.push_back(FoundEntry{record.cFileName, folder});
+    } while (FindNextFileW(search.Get(), &record));
+    return entries;
+}
