@@ -84,10 +84,10 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, const 
     auto path = ItemPathOrRefuse(full, owner);
     if (!path)
         return std::nullopt;
-    // An alias such as CAFE~1.TXT is fine, but the item's own long name is
-    // what the dated copy is named after.
+    // An 8.3 alias is valid, but the item's own long name is what the dated
+    // copy is named after.
     if (finder.Find(*path).status == LongName::Status::Unrepresentable) {
-        RefuseUnrepresentableName(full, owner);
+        RefuseInvalidName(full, owner);
         return std::nullopt;
     }
     return ResolveLongName(*path, finder, sys.codePage);

@@ -22,7 +22,7 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument);
 
 // An argument as the copy engine takes it: made absolute as Windows does for
 // a prompt (a relative name against the current folder, C:name against
-// drive C's), converted to ANSI without best-fit and resolved to long names.
-// Nothing when the code page cannot hold it; the user is then told.
+// drive C's), in UTF-8 and resolved to long names. Nothing when the name is
+// not valid UTF-16; the user is then told.
 std::optional<std::string> ItemFromArgument(const std::wstring& argument, const System& sys, LongNameFinder& finder,
                                             HWND owner);

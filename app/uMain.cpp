@@ -70,7 +70,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
     DragAcceptFiles(Handle(), TRUE);
     Application().SetHintHidePause(7500);
     hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, Application().HintHidePause());
-    DateFormat.SetComboText(AnsiToWide(::DateFormat));
+    DateFormat.SetComboText(Utf8ToWide(::DateFormat));
     FormCreate();
 }
 
@@ -112,7 +112,7 @@ void TTomelo::FormCreate()
     else
         rbFile.SetChecked(true);
     cmbDateAddPosition.SetItemIndex(DateAddPosition);
-    DateFormat.SetComboText(AnsiToWide(::DateFormat));
+    DateFormat.SetComboText(Utf8ToWide(::DateFormat));
 }
 
 void TTomelo::FormShow()
@@ -140,19 +140,24 @@ void TTomelo::cmbDateAddPositionChange()
 
 void TTomelo::DateFormatClick()
 {
+    // A character past U+FFFF is typed as two units; it is judged whole,
+    // once its second unit has arrived.
+    const std::wstring typed = DateFormat.Text();
+    if (!typed.empty() && typed.back() >= 0xD800 && typed.back() <= 0xDBFF)
+        return;
     const std::string text = FormatText();
     if (CheckDateFormat(text)) {
         FLastFormat = text;
         ::DateFormat = text;
     } else {
-        DateFormat.SetComboText(AnsiToWide(FLastFormat));
+        DateFormat.SetComboText(Utf8ToWide(FLastFormat));
     }
 }
 
 void TTomelo::DateFormatChange()
 {
     DateFormatClick();
-    const std::wstring sample = AnsiToWide(MakeDateText(FormatText(), sys_));
+    const std::wstring sample = Utf8ToWide(MakeDateText(FormatText(), sys_));
     if (HistoryType)
         DateSample.SetText(sample);
     else if (DateAddPosition == 0)
@@ -198,6 +203,14 @@ void TTomelo::CaptureSettings()
 
 bool TTomelo::CheckDateFormat(const std::string& pattern)
 {
+    // The settings file is in the ANSI code page: a pattern it cannot hold
+    // could not be stored as typed.
+    const std::wstring outside = FirstCharacterOutsideAnsi(Utf8ToWide(pattern));
+    if (!outside.empty()) {
+        MessageBoxW(Handle(), (outside + L" はこの Windows の文字コードで表せないため、フォーマットに使用できません。").c_str(),
+                    L"トメロ", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     const std::string text = MakeDateText(pattern, sys_);
     if (LastDelimiter(kInvalidNameChars, text, sys_.codePage) == std::string::npos)
         return true;
@@ -218,5 +231,5 @@ void TTomelo::WMDropFiles(HDROP drop)
 
 std::string TTomelo::FormatText() const
 {
-    return WideToAnsiMarked(DateFormat.Text());
+    return WideToUtf8(DateFormat.Text());
 }

@@ -54,7 +54,8 @@ private:
     bool CheckDateFormat(const std::string& pattern);
     void WMDropFiles(HDROP drop);
     void Place();
-    // The format box's text in the ANSI code page.
+    // The format box's text; an unpaired surrogate reads as U+FFFD, which
+    // the check refuses.
     std::string FormatText() const;
 
     const System& sys_;

@@ -16,7 +16,7 @@ TOption::TOption(TApplication& application, HWND owner)
 {
     // The stored folder "d:" never receives a shortcut: each button sets its own first.
     SCMake.SCDir = "d:";
-    SCMake.SCName = WideToAnsi(kShortcutName).value_or(std::string());
+    SCMake.SCName = WideToUtf8(kShortcutName);
     btnShortCut.OnClick = [this] { btnShortCutClick(); };
     btnSendTo.OnClick = [this] { btnSendToClick(); };
     btnClose.OnClick = [this] { btnCloseClick(); };
@@ -54,5 +54,9 @@ std::string TOption::GetSpecialFolderPath(int csidl) const
     wchar_t path[MAX_PATH] = {};
     const BOOL ok = SHGetPathFromIDListW(list, path);
     ComTaskMemFree(list);
-    return ok ? AnsiPathOrAlias(path) : std::string();
+    if (!ok)
+        return std::string();
+    // A folder whose name is not valid UTF-16 gets no shortcut, rather than
+    // one in a look-alike folder.
+    return WideToUtf8Exact(path).value_or(std::string());
 }

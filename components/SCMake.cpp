@@ -2,15 +2,13 @@
 
 #include "AnsiPath.h"
 #include "ComLibrary.h"
-#include "WinCodePage.h"
+#include "Utf8.h"
+#include "Utf8CodePage.h"
+#include "WinText.h"
 
 namespace {
 
-const CodePage& TheSystemCodePage()
-{
-    static const WinCodePage codePage;
-    return codePage;
-}
+const Utf8CodePage kUtf8;
 
 // The class library's modifier bits and the shell's (HOTKEYF_SHIFT,
 // HOTKEYF_CONTROL, HOTKEYF_ALT, in the hotkey's high byte).
@@ -28,16 +26,19 @@ constexpr int kShowMinimized = 7;  // SW_SHOWMINNOACTIVE
 
 // The file name as IPersistFile takes it: MAX_PATH units with the
 // terminator. False when it does not fit; a cut name would be another file.
-bool ToWideName(const std::string& ansi, wchar_t (&wide)[MAX_PATH])
+bool ToWideName(const std::string& utf8, std::wstring& wide)
 {
-    return MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, MAX_PATH) != 0;
+    wide = Utf8ToWide(utf8);
+    return wide.size() < MAX_PATH;
+}
+
+// What the shell wrote into a buffer of MAX_PATH units, as UTF-8.
+std::string FromShell(const wchar_t (&text)[MAX_PATH])
+{
+    return WideToUtf8(std::wstring(text, wcsnlen(text, MAX_PATH)));
 }
 
 } // namespace
-
-TSCMake::TSCMake() : TSCMake(TheSystemCodePage()) {}
-
-TSCMake::TSCMake(const CodePage& codePage) : codePage_(codePage) {}
 
 WNDSTATE TSCMake::GetWndState() const
 {
@@ -96,9 +97,9 @@ void TSCMake::SetSCKey(uint16_t key)
     FHotKey |= static_cast<uint16_t>(flags << 8);
 }
 
-HRESULT TSCMake::CreateShellLink(IShellLinkA** link)
+HRESULT TSCMake::CreateShellLink(IShellLinkW** link)
 {
-    return ComCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    return ComCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                              reinterpret_cast<void**>(link));
 }
 
@@ -106,21 +107,25 @@ int32_t TSCMake::CreateLink()
 {
     if (SCName.empty() || SCDir.empty() || LinkPath.empty())
         return -1;
+    for (const std::string* text : {&SCDir, &SCName, &LinkPath, &WorkDir, &IconPath, &Argument}) {
+        if (!IsWellFormedUtf8(*text))
+            return -1;
+    }
     // Modifiers without a key would be a hotkey nobody can press.
     if ((FHotKey & 0xFF) == 0)
         FHotKey = 0;
 
     // Declared before the file interface, so released after it.
-    ComPtr<IShellLinkA> link;
+    ComPtr<IShellLinkW> link;
     HRESULT result = CreateShellLink(link.Put());
     if (FAILED(result))
         return result;
-    link->SetPath(LinkPath.c_str());
-    link->SetWorkingDirectory(WorkDir.c_str());
+    link->SetPath(Utf8ToWide(LinkPath).c_str());
+    link->SetWorkingDirectory(Utf8ToWide(WorkDir).c_str());
     link->SetShowCmd(FShowCmd);
     link->SetHotkey(FHotKey);
-    link->SetIconLocation(IconPath.c_str(), IconNo);
-    link->SetArguments(Argument.c_str());
+    link->SetIconLocation(Utf8ToWide(IconPath).c_str(), IconNo);
+    link->SetArguments(Utf8ToWide(Argument).c_str());
 
     ComPtr<IPersistFile> file;
     result = link.QueryInterface(IID_IPersistFile, file);
@@ -129,38 +134,37 @@ int32_t TSCMake::CreateLink()
     // Always a backslash of its own: "C:\" gives "C:\\x.lnk", which Windows
     // reads as C:\x.lnk.
     const std::string name = SCDir + "\\" + SCName + ".lnk";
-    wchar_t wideName[MAX_PATH];
+    std::wstring wideName;
     if (!ToWideName(name, wideName))
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
-    return file->Save(wideName, TRUE);
+    return file->Save(wideName.c_str(), TRUE);
 }
 
 int32_t TSCMake::AnalizeLink(std::string path)
 {
-    if (ExtractFileExt(path, codePage_) != ".lnk")
+    if (!IsWellFormedUtf8(path) || ExtractFileExt(path, kUtf8) != ".lnk")
         return -1;
-    ComPtr<IShellLinkA> link;
+    ComPtr<IShellLinkW> link;
     if (FAILED(CreateShellLink(link.Put())))
         return -1;
     ComPtr<IPersistFile> file;
     if (FAILED(link.QueryInterface(IID_IPersistFile, file)))
         return -1;
-    wchar_t wideName[MAX_PATH];
-    if (!ToWideName(path, wideName) || FAILED(file->Load(wideName, STGM_READ)))
+    std::wstring wideName;
+    if (!ToWideName(path, wideName) || FAILED(file->Load(wideName.c_str(), STGM_READ)))
         return -1;
 
-    SCName = ChangeFileExt(ExtractFileName(path, codePage_), "", codePage_);
-    SCDir = ExtractFileDir(path, codePage_);
+    SCName = ChangeFileExt(ExtractFileName(path, kUtf8), "", kUtf8);
+    SCDir = ExtractFileDir(path, kUtf8);
 
     // A call that fails leaves an empty text, never the previous one.
-    char text[MAX_PATH];
+    wchar_t text[MAX_PATH];
     auto read = [&text](auto get) {
-        text[0] = '\0';
+        text[0] = L'\0';
         get();
-        text[MAX_PATH - 1] = '\0';
-        return std::string(text);
+        return FromShell(text);
     };
-    WIN32_FIND_DATAA found{};
+    WIN32_FIND_DATAW found{};
     LinkPath = read([&] { link->GetPath(text, MAX_PATH, &found, SLGP_UNCPRIORITY); });
     WorkDir = read([&] { link->GetWorkingDirectory(text, MAX_PATH); });
     link->GetShowCmd(&FShowCmd);

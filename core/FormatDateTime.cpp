@@ -87,11 +87,7 @@ public:
 private:
     bool IsLead(char c) const { return cp_.IsLeadByte(static_cast<unsigned char>(c)); }
 
-    // A double-byte character cut off by the end of the text counts as one byte.
-    std::size_t CharLength(const std::string& s, std::size_t pos) const
-    {
-        return IsLead(s[pos]) && pos + 1 < s.size() ? 2 : 1;
-    }
+    std::size_t CharLength(const std::string& s, std::size_t pos) const { return cp_.CharLength(s, pos); }
 
     bool TwelveHourAhead(const std::string& f, std::size_t pos) const;
 
@@ -261,12 +257,10 @@ void Formatter::Append(const std::string& f)
             break;
         }
         case '/':
-            if (fs_.dateSeparator != '\0')
-                out_ += fs_.dateSeparator;
+            out_ += fs_.dateSeparator;
             break;
         case ':':
-            if (fs_.timeSeparator != '\0')
-                out_ += fs_.timeSeparator;
+            out_ += fs_.timeSeparator;
             break;
         case '\'':
         case '"': {

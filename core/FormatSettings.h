@@ -8,14 +8,15 @@ struct Era {
     int startYear;
     int startMonth;
     int startDay;
-    std::string name;   // ANSI, e.g. the two characters of 平成
+    std::string name;   // e.g. the two characters of 平成
 };
 
-// The regional data behind the date formatter. All texts are in the ANSI
-// code page. On Windows it comes from the user's locale; tests give their own.
+// The regional data behind the date formatter, in the text of the code page
+// the formatter walks (UTF-8 in the program). On Windows it comes from the
+// user's locale; tests give their own.
 struct FormatSettings {
-    char dateSeparator = '/';
-    char timeSeparator = ':';
+    std::string dateSeparator = "/";
+    std::string timeSeparator = ":";
     std::string shortDateFormat = "yyyy/mm/dd";
     std::string longDateFormat = "dddd, mmmm d, yyyy";
     std::string shortTimeFormat = "h:mm";

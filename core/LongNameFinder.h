@@ -6,7 +6,8 @@ struct LongName {
     enum class Status {
         Found,
         NotFound,
-        // Found, but the ANSI code page cannot hold its long name exactly.
+        // Found, but its long name has no exact form in the program's text
+        // (not valid UTF-16).
         Unrepresentable,
     };
     Status status = Status::NotFound;

@@ -14,6 +14,6 @@ std::string FindLongName(const std::string& path, LongNameFinder& finder);
 // The path with each component replaced by its long name on disk, from the
 // last component towards the drive, up to the first that the search cannot
 // find: that one and all before it stay as they came. A bare drive is never
-// searched. A folder whose long name the code page cannot hold keeps the
-// name it was given, which names the same folder.
+// searched. A folder whose long name has no exact form keeps the name it
+// was given, which names the same folder.
 std::string ResolveLongName(const std::string& path, LongNameFinder& finder, const CodePage& cp);

@@ -41,7 +41,7 @@ std::wstring WithClosingPeriod(const std::wstring& message)
     return message;
 }
 
-TApplication::TApplication() : exeName_(ModuleFileNameAnsi())
+TApplication::TApplication() : exeName_(ModuleFileNameUtf8())
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     static const ATOM atom = RegisterApplicationClass(instance, &TApplication::WindowProc);
@@ -93,7 +93,7 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
 
 std::wstring TApplication::Title() const
 {
-    return titleSet_ ? title_ : DefaultTitle(AnsiToWide(exeName_));
+    return titleSet_ ? title_ : DefaultTitle(Utf8ToWide(exeName_));
 }
 
 void TApplication::SetTitle(const std::wstring& title)

@@ -18,7 +18,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     HWND Handle() const { return handle_; }
-    // The executable's full path, ANSI.
+    // The executable's full path, UTF-8.
     const std::string& ExeName() const { return exeName_; }
 
     // The title names the program on the taskbar and captions its error

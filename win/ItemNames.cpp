@@ -2,21 +2,21 @@
 
 #include "WinText.h"
 
-std::wstring UnrepresentableNameMessage(const std::wstring& item)
+std::wstring InvalidNameMessage(const std::wstring& item)
 {
-    return L"\"" + item + L"\" の名前には、この Windows の文字コードで表せない文字が含まれているため、"
-                          L"コピーを作成できませんでした。";
+    return L"\"" + WithoutUnpairedSurrogates(item) +
+           L"\" の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
 }
 
 std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, HWND owner)
 {
-    if (auto path = WideToAnsi(item))
+    if (auto path = WideToUtf8Exact(item))
         return path;
-    RefuseUnrepresentableName(item, owner);
+    RefuseInvalidName(item, owner);
     return std::nullopt;
 }
 
-void RefuseUnrepresentableName(const std::wstring& item, HWND owner)
+void RefuseInvalidName(const std::wstring& item, HWND owner)
 {
-    MessageBoxW(owner, UnrepresentableNameMessage(item).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
+    MessageBoxW(owner, InvalidNameMessage(item).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
 }

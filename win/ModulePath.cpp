@@ -4,7 +4,7 @@
 
 #include "WinText.h"
 
-std::string ModuleFileNameAnsi()
+std::string ModuleFileNameUtf8()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -15,15 +15,5 @@ std::string ModuleFileNameAnsi()
         }
         path.resize(path.size() * 2);
     }
-    return AnsiPathOrAlias(path);
-}
-
-std::string AnsiPathOrAlias(const std::wstring& path)
-{
-    if (auto ansi = WideToAnsi(path))
-        return *ansi;
-    std::wstring shortPath(path.size() + 1, L'\0');
-    const DWORD n = GetShortPathNameW(path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
-    shortPath.resize(n < shortPath.size() ? n : 0);
-    return WideToAnsi(shortPath).value_or(std::string());
+    return WideToUtf8(path);
 }

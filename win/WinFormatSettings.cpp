@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "StrToInt.h"
 #include "WinText.h"
 
@@ -9,13 +11,17 @@ namespace {
 
 std::string LocaleText(LCTYPE type, const char* fallback)
 {
-    char buffer[256] = {};
-    const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buffer, sizeof buffer);
-    return n > 1 ? std::string(buffer, static_cast<size_t>(n - 1)) : std::string(fallback);
+    const int size = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, nullptr, 0);
+    if (size <= 1)
+        return fallback;
+    std::vector<wchar_t> buffer(static_cast<size_t>(size));
+    const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer.data(), size);
+    return n > 1 ? WideToUtf8(std::wstring(buffer.data(), static_cast<size_t>(n - 1))) : std::string(fallback);
 }
 
-// The eras of the Japanese calendar with their first days. The names are
-// kept only where the code page can hold them.
+// The eras of the Japanese calendar with their first days. An era name that
+// the ANSI code page cannot hold is left out, as the system's own era data
+// is on such a system: "g" then gives nothing and "e" the year.
 std::vector<Era> JapaneseEras()
 {
     struct Entry { int y, m, d; const char* utf8; };
@@ -25,8 +31,8 @@ std::vector<Era> JapaneseEras()
     };
     std::vector<Era> eras;
     for (const Entry& e : table) {
-        if (auto name = WideToAnsi(Utf8ToWide(e.utf8)))
-            eras.push_back(Era{e.y, e.m, e.d, *name});
+        if (WideToAnsi(Utf8ToWide(e.utf8)))
+            eras.push_back(Era{e.y, e.m, e.d, e.utf8});
     }
     return eras;
 }
@@ -36,8 +42,8 @@ std::vector<Era> JapaneseEras()
 FormatSettings LoadFormatSettings()
 {
     FormatSettings fs;
-    fs.dateSeparator = LocaleText(LOCALE_SDATE, "/")[0];
-    fs.timeSeparator = LocaleText(LOCALE_STIME, ":")[0];
+    fs.dateSeparator = LocaleText(LOCALE_SDATE, "/");
+    fs.timeSeparator = LocaleText(LOCALE_STIME, ":");
     fs.shortDateFormat = LocaleText(LOCALE_SSHORTDATE, "m/d/yy");
     fs.longDateFormat = LocaleText(LOCALE_SLONGDATE, "mmmm d, yyyy");
     fs.timeAMString = LocaleText(LOCALE_S1159, "am");

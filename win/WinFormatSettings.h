@@ -1,6 +1,6 @@
 #pragma once
 #include "FormatSettings.h"
 
-// The user's regional settings, in the ANSI code page, as the date formatter
+// The user's regional settings, in UTF-8, as the date formatter
 // wants them.
 FormatSettings LoadFormatSettings();

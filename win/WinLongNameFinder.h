@@ -1,8 +1,8 @@
 #pragma once
 #include "LongNameFinder.h"
 
-// The system's file search, in UTF-16 so that no long name comes back as a
-// best-fit look-alike or with question marks.
+// The system's file search through the W API. A long name that is not valid
+// UTF-16 has no UTF-8 form and is reported as such.
 class WinLongNameFinder final : public LongNameFinder {
 public:
     LongName Find(const std::string& path) override;

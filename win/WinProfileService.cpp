@@ -4,17 +4,62 @@
 
 #include <vector>
 
+#include "WinText.h"
+
+namespace {
+
+// The whole value: the buffer grows until the service no longer fills it.
+std::wstring ReadWhole(const std::wstring& file, const std::wstring& section, const std::wstring& key,
+                       const std::wstring& def)
+{
+    std::vector<wchar_t> buffer(4096);
+    for (;;) {
+        const DWORD n = GetPrivateProfileStringW(section.c_str(), key.c_str(), def.c_str(), buffer.data(),
+                                                 static_cast<DWORD>(buffer.size()), file.c_str());
+        if (n + 1 < buffer.size() || buffer.size() >= (1u << 24))
+            return std::wstring(buffer.data(), n);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// The bytes the character takes in the ANSI code page ("?" for one it
+// cannot hold).
+size_t AnsiBytes(const std::wstring& character)
+{
+    const int n = WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    return n > 0 ? static_cast<size_t>(n) : 1;
+}
+
+// As much of value as an ANSI buffer of that many bytes holds with its
+// terminating zero; a character that would be cut in two is left out whole.
+std::wstring CutToAnsiBuffer(const std::wstring& value, size_t bufferSize)
+{
+    size_t bytes = 0;
+    size_t i = 0;
+    while (i < value.size()) {
+        const size_t units = (value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size()) ? 2 : 1;
+        const size_t more = AnsiBytes(value.substr(i, units));
+        if (bytes + more + 1 > bufferSize)
+            break;
+        bytes += more;
+        i += units;
+    }
+    return value.substr(0, i);
+}
+
+} // namespace
+
 std::string WinProfileService::GetString(const std::string& file, const std::string& section,
                                          const std::string& key, const std::string& def, size_t bufferSize)
 {
-    std::vector<char> buffer(bufferSize, '\0');
-    const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), def.c_str(), buffer.data(),
-                                             static_cast<DWORD>(buffer.size()), file.c_str());
-    return std::string(buffer.data(), n);
+    const std::wstring value = ReadWhole(Utf8ToWide(file), Utf8ToWide(section), Utf8ToWide(key), Utf8ToWide(def));
+    return WideToUtf8(CutToAnsiBuffer(value, bufferSize));
 }
 
 bool WinProfileService::WriteString(const std::string& file, const std::string& section, const std::string& key,
                                     const std::string& value)
 {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
+    return WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
+                                      Utf8ToWide(value).c_str(), Utf8ToWide(file).c_str()) != FALSE;
 }

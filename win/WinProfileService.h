@@ -1,7 +1,9 @@
 #pragma once
 #include "ProfileService.h"
 
-// The Windows profile service through its A functions.
+// The Windows profile service through its W functions, so that a settings
+// file in a folder of any name is found. The file itself stays in the
+// system's ANSI code page, as the service keeps a file without a BOM.
 class WinProfileService final : public ProfileService {
 public:
     std::string GetString(const std::string& file, const std::string& section, const std::string& key,

@@ -7,35 +7,36 @@
 
 std::uint32_t WinShell::FileAttributes(const std::string& path)
 {
-    return GetFileAttributesA(path.c_str());
+    return GetFileAttributesW(Utf8ToWide(path).c_str());
 }
 
 bool WinShell::MakeDirectory(const std::string& path)
 {
-    return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+    return CreateDirectoryW(Utf8ToWide(path).c_str(), nullptr) != FALSE;
 }
 
 std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
 {
     std::vector<FolderEntry> entries;
-    for (const FoundEntry& found : FindEntries(AnsiToWide(path) + L"\\*")) {
-        // A name the code page cannot hold cannot be measured in it either;
-        // its "?" stand-in has the same length in UTF-16 units.
-        const std::string name = WideToAnsiMarked(found.name);
-        entries.push_back(FolderEntry{name, found.isFolder});
+    for (const FoundEntry& found : FindEntries(Utf8ToWide(path) + L"\\*")) {
+        // Only measured: U+FFFD takes the unit of a lone surrogate.
+        entries.push_back(FolderEntry{WideToUtf8(found.name), found.isFolder});
     }
     return entries;
 }
 
 int WinShell::FileOperation(const ShellRequest& request)
 {
-    SHFILEOPSTRUCTA op{};
+    // The lists convert whole, their zero separators included.
+    const std::wstring from = Utf8ToWide(request.from);
+    const std::wstring to = Utf8ToWide(request.to);
+    SHFILEOPSTRUCTW op{};
     op.hwnd = owner_;
     op.wFunc = request.function;
-    op.pFrom = request.from.c_str();
-    op.pTo = request.to.c_str();
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
     op.fFlags = static_cast<FILEOP_FLAGS>(request.flags);
-    return SHFileOperationA(&op);
+    return SHFileOperationW(&op);
 }
 
 void WinShell::ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags)

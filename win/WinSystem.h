@@ -3,7 +3,7 @@
 
 #include "System.h"
 #include "WinClock.h"
-#include "WinCodePage.h"
+#include "Utf8CodePage.h"
 #include "WinProfileService.h"
 #include "WinShell.h"
 
@@ -17,7 +17,7 @@ public:
     const System& Get() const { return system_; }
 
 private:
-    WinCodePage codePage_;
+    Utf8CodePage codePage_;
     WinClock clock_;
     FormatSettings formatSettings_;
     WinShell shell_;

@@ -15,20 +15,47 @@ std::wstring ToWide(UINT codePage, const std::string& text)
     return wide;
 }
 
+bool IsHigh(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLow(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Units of the character at i: two for a surrogate pair, else one.
+size_t CharUnits(const std::wstring& s, size_t i)
+{
+    return IsHigh(s[i]) && i + 1 < s.size() && IsLow(s[i + 1]) ? 2 : 1;
+}
+
 } // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(CP_UTF8, utf8); }
 std::wstring AnsiToWide(const std::string& ansi) { return ToWide(CP_ACP, ansi); }
 
+std::wstring WithoutUnpairedSurrogates(const std::wstring& wide)
+{
+    std::wstring out = wide;
+    for (size_t i = 0; i < out.size(); i += CharUnits(out, i)) {
+        if ((IsHigh(out[i]) || IsLow(out[i])) && CharUnits(out, i) == 1)
+            out[i] = 0xFFFD;
+    }
+    return out;
+}
+
 std::string WideToUtf8(const std::wstring& wide)
 {
-    if (wide.empty())
+    const std::wstring valid = WithoutUnpairedSurrogates(wide);
+    if (valid.empty())
         return std::string();
-    const int size = static_cast<int>(wide.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    const int size = static_cast<int>(valid.size());
+    const int n = WideCharToMultiByte(CP_UTF8, 0, valid.data(), size, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, valid.data(), size, utf8.data(), n, nullptr, nullptr);
     return utf8;
+}
+
+std::optional<std::string> WideToUtf8Exact(const std::wstring& wide)
+{
+    if (WithoutUnpairedSurrogates(wide) != wide)
+        return std::nullopt;
+    return WideToUtf8(wide);
 }
 
 std::optional<std::string> WideToAnsi(const std::wstring& wide)
@@ -48,13 +75,12 @@ std::optional<std::string> WideToAnsi(const std::wstring& wide)
     return ansi;
 }
 
-std::string WideToAnsiMarked(const std::wstring& wide)
+std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide)
 {
-    if (wide.empty())
-        return std::string();
-    const int size = static_cast<int>(wide.size());
-    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
-    std::string ansi(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), n, "?", nullptr);
-    return ansi;
+    for (size_t i = 0; i < wide.size(); i += CharUnits(wide, i)) {
+        const std::wstring character = wide.substr(i, CharUnits(wide, i));
+        if (!WideToAnsi(character))
+            return character;
+    }
+    return std::wstring();
 }

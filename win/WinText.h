@@ -2,15 +2,22 @@
 #include <optional>
 #include <string>
 
-// Conversions between the program's three text forms: UTF-16 for the
-// Windows W API, the ANSI code page for paths and settings, UTF-8 for
-// messages built in the core.
+// The program's text is UTF-8 inside and UTF-16 at the Windows W API; the
+// system's ANSI code page is met only in the settings file on disk.
+
 std::wstring Utf8ToWide(const std::string& utf8);
+// Exactly: nullopt when wide is not valid UTF-16 (an unpaired surrogate,
+// which an NTFS name may hold). For names, which must stay the same file.
+std::optional<std::string> WideToUtf8Exact(const std::wstring& wide);
+// For text that is shown or measured: an unpaired surrogate becomes U+FFFD.
 std::string WideToUtf8(const std::wstring& wide);
+// The same with U+FFFD in place of each unpaired surrogate, still UTF-16.
+std::wstring WithoutUnpairedSurrogates(const std::wstring& wide);
+
 std::wstring AnsiToWide(const std::string& ansi);
 // Without best-fit mapping: nullopt when the code page cannot hold every
 // character exactly ("café" must never become another file's "cafe").
 std::optional<std::string> WideToAnsi(const std::wstring& wide);
-// What the user typed, for text that is checked afterwards: a character
-// that the code page cannot hold becomes "?", never a look-alike.
-std::string WideToAnsiMarked(const std::wstring& wide);
+// The first character (one or two units) that the ANSI code page cannot
+// hold exactly; empty when it holds them all.
+std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide);

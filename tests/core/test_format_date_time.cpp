@@ -281,14 +281,18 @@ TEST(FormatDateTime, DayNamesAndLiteralA)
 TEST(FormatDateTime, SeparatorsComeFromTheSettings)
 {
     FormatSettings fs = English();
-    fs.dateSeparator = '.';
-    fs.timeSeparator = '\0';
+    fs.dateSeparator = ".";
+    fs.timeSeparator = "";
     ExpectAll({
                   {"yyyy/mm/dd hh:nn", kMorning, "2004.02.14 0905"},
                   {"ddddd", kMorning, "2.14.2004"},
               },
               fs);
     ExpectAll({{"yyyy/mm/dd hh:nn", kMorning, "2004/02/14 09:05"}}, English());
+    // A locale's separator may be longer than one byte.
+    fs.dateSeparator = "年";
+    fs.timeSeparator = " : ";
+    ExpectAll({{"yyyy/mm hh:nn", kMorning, "2004年02 09 : 05"}}, fs);
 }
 
 TEST(FormatDateTime, QuotedText)

@@ -31,8 +31,8 @@ DateTime Valentine2004()
 FormatSettings TestFormatSettings()
 {
     FormatSettings fs;
-    fs.dateSeparator = '/';
-    fs.timeSeparator = ':';
+    fs.dateSeparator = "/";
+    fs.timeSeparator = ":";
     fs.shortDateFormat = "yyyy/mm/dd";
     fs.longDateFormat = "dddd, mmmm d, yyyy";
     fs.shortTimeFormat = "h:mm";

@@ -1,6 +1,7 @@
 #pragma once
 // The real machine for in-process tests under Wine: the real shell, profile
-// service and code page, with the clock fixed at 14 February 2004.
+// service and regional data in the program's UTF-8, with the clock fixed at
+// 14 February 2004.
 #include <windows.h>
 
 #include <filesystem>
@@ -8,7 +9,7 @@
 
 #include "Application.h"
 #include "Fakes.h"
-#include "WinCodePage.h"
+#include "Utf8CodePage.h"
 #include "WinFormatSettings.h"
 #include "WinProfileService.h"
 #include "WinShell.h"
@@ -16,7 +17,7 @@
 
 struct RealSystem {
     TApplication app;
-    WinCodePage codePage;
+    Utf8CodePage codePage;
     FixedClock clock{Valentine2004()};
     FormatSettings formatSettings = LoadFormatSettings();
     WinShell shell{app.Handle()};
@@ -34,7 +35,7 @@ public:
 
     // With a closing backslash.
     const std::wstring& Wide() const { return wide_; }
-    std::string Ansi() const { return *WideToAnsi(wide_); }
+    std::string Utf8() const { return WideToUtf8(wide_); }
 
 private:
     std::wstring wide_;

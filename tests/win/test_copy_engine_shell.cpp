@@ -52,7 +52,7 @@ protected:
     }
     void Process(const std::wstring& path, const char* pattern = "yyyy-mm-dd")
     {
-        ProcessItem(*WideToAnsi(path), pattern, system);
+        ProcessItem(WideToUtf8(path), pattern, system);
     }
 
     RealSystem real;

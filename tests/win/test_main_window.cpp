@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ResetSettings();
-        system.exeName = temp.Ansi() + "tomelo.exe";
+        system.exeName = temp.Utf8() + "tomelo.exe";
         ini = temp.Wide() + L"tomelo.ini";
     }
     void TearDown() override
@@ -185,16 +185,39 @@ TEST_F(MainWindow, ADoubleByteCharacterEndingInABackslashByteIsAccepted)
     Type(L"表");
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(Sample(), L"2004-02-14表");
-    EXPECT_EQ(DateFormat, "yyyy-mm-dd\x95\x5c");
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd表");
 }
 
-TEST_F(MainWindow, ACharacterTheCodePageCannotHoldIsRefused)
+TEST_F(MainWindow, ACharacterTheCodePageCannotHoldIsRefusedBeforeTheForbiddenOnes)
 {
+    struct Case {
+        std::wstring typed, named;
+        bool pasted;
+    } const cases[] = {
+        {L"é", L"é", false},
+        {L"–", L"–", false},
+        {L"\U0001F600", L"\U0001F600", false},   // typed as two units, judged as one character
+        {L"*한", L"한", true},                      // the code page is checked first
+        {L"\xDC00", L"\xFFFD", true},              // an unpaired surrogate reads as U+FFFD
+    };
     Open();
-    DialogAnswerer answerer;
-    Type(L"é");
-    EXPECT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.typed));
+        DialogAnswerer answerer;
+        if (c.pasted) {
+            HWND edit = ComboEdit(window->DateFormat.Handle());
+            SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.typed.c_str()));
+        } else {
+            Type(c.typed);
+        }
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+        EXPECT_EQ(answerer.Dialogs()[0].text,
+                  c.named + L" はこの Windows の文字コードで表せないため、フォーマットに使用できません。");
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+        EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    }
 }
 
 TEST_F(MainWindow, ASlashIsJudgedByTheDateSeparator)
@@ -206,7 +229,7 @@ TEST_F(MainWindow, ASlashIsJudgedByTheDateSeparator)
         EXPECT_EQ(answerer.Dialogs().size(), 1u);
         EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
     }
-    formatSettings.dateSeparator = '-';
+    formatSettings.dateSeparator = "-";
     {
         DialogAnswerer answerer;
         Type(L"/");
@@ -306,29 +329,32 @@ TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)
     DialogAnswerer answerer;
     SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(items)), 0);
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{*WideToAnsi(items[0]), *WideToAnsi(items[1]),
-                                                         *WideToAnsi(items[2])}));
+    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{WideToUtf8(items[0]), WideToUtf8(items[1]),
+                                                         WideToUtf8(items[2])}));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"c2004-02-14.txt"), "c.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"a2004-02-14.txt"), "a.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"b2004-02-14.txt"), "b.txt");
     EXPECT_FALSE(Exists(ini));
 }
 
-TEST_F(MainWindow, ADroppedNameTheCodePageCannotHoldIsNamedAndSkipped)
+TEST_F(MainWindow, DroppedNamesOutsideTheCodePageAreDatedAndALookAlikeIsLeftAlone)
 {
     Open();
-    const std::wstring odd = temp.Wide() + L"café.txt";
-    const std::wstring plain = temp.Wide() + L"plain.txt";
-    WriteBytes(odd, "odd");
-    WriteBytes(plain, "plain");
+    Click(window->rbFile);
+    std::vector<std::wstring> items;
+    for (const wchar_t* name : {L"한국어2001-01-01.txt", L"café.txt", L"\U0001F600.txt", L"Report – final.txt"}) {
+        items.push_back(temp.Wide() + name);
+        WriteBytes(items.back(), WideToUtf8(name));
+    }
+    WriteBytes(temp.Wide() + L"cafe.txt", "look-alike");
     DialogAnswerer answerer;
-    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({odd, plain})), 0);
-    ASSERT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
-    EXPECT_NE(answerer.Dialogs()[0].text.find(odd), std::wstring::npos);
-    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(plain)});
-    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\plain.txt"), "plain");
-    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\cafe.txt"));
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(items)), 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14한국어2001-01-01.txt"), "한국어2001-01-01.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14café.txt"), "café.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\U0001F600.txt"), "\U0001F600.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14Report – final.txt"), "Report – final.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14cafe.txt"));
 }
 
 TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
@@ -348,7 +374,7 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text, L"\"" + item + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
-    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{*WideToAnsi(a), *WideToAnsi(c)}));
+    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{WideToUtf8(a), WideToUtf8(c)}));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\c.txt"), "c");
     EXPECT_FALSE(Exists(folder + L"\\2004-02-14"));

@@ -34,7 +34,7 @@ std::wstring ShortcutIn(int csidl)
 std::string TargetOf(const std::wstring& shortcut)
 {
     TSCMake reader;
-    if (reader.AnalizeLink(*WideToAnsi(shortcut)) != 0)
+    if (reader.AnalizeLink(WideToUtf8(shortcut)) != 0)
         return "(unreadable)";
     return reader.LinkPath;
 }
@@ -91,7 +91,7 @@ TEST_F(OptionDialog, LayoutAndCaptions)
     EXPECT_EQ(dialog->btnSendTo.Text(), L"右クリックメニューの「送る」に追加する");
     EXPECT_EQ(dialog->btnClose.Text(), L"閉じる");
     EXPECT_EQ(dialog->SCMake.SCDir, "d:");
-    EXPECT_EQ(AnsiToWide(dialog->SCMake.SCName), L"トメロ・・");
+    EXPECT_EQ(dialog->SCMake.SCName, "トメロ・・");
 }
 
 TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWithoutAQuestion)
@@ -106,7 +106,7 @@ TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWitho
     ASSERT_TRUE(Exists(shortcut));
     EXPECT_EQ(TargetOf(shortcut), real.app.ExeName());
     TSCMake reader;
-    ASSERT_EQ(reader.AnalizeLink(*WideToAnsi(shortcut)), 0);
+    ASSERT_EQ(reader.AnalizeLink(WideToUtf8(shortcut)), 0);
     EXPECT_EQ(reader.Argument, "second") << "the second click wrote the file";
     EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 1);
     EXPECT_NE(dialog->SCMake.SCDir, "d:");
@@ -196,7 +196,7 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
     ResetSettings();
     RealSystem real;
     TempFolder temp;
-    real.system.exeName = temp.Ansi() + "tomelo.exe";
+    real.system.exeName = temp.Utf8() + "tomelo.exe";
     TTomelo main(real.app, real.system);
     main.Show();
     bool ownerDisabled = false;

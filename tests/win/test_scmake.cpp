@@ -12,7 +12,6 @@
 #include "ComPtr.h"
 #include "DialogAnswerer.h"
 #include "SCMake.h"
-#include "WinCodePage.h"
 #include "WinTestBed.h"
 #include "WinText.h"
 
@@ -31,10 +30,10 @@ public:
     using TSCMake::ShowCmd;
 
     int created = 0;
-    std::function<HRESULT(IShellLinkA**)> replacement;
+    std::function<HRESULT(IShellLinkW**)> replacement;
 
 protected:
-    HRESULT CreateShellLink(IShellLinkA** link) override
+    HRESULT CreateShellLink(IShellLinkW** link) override
     {
         ++created;
         return replacement ? replacement(link) : TSCMake::CreateShellLink(link);
@@ -52,7 +51,7 @@ struct Values {
 
 void PrintTo(const Values& v, std::ostream* os)
 {
-    auto text = [](const std::string& ansi) { return "\"" + WideToUtf8(AnsiToWide(ansi)) + "\""; };
+    auto text = [](const std::string& utf8) { return "\"" + utf8 + "\""; };
     *os << "{SCDir " << text(v.scDir) << ", SCName " << text(v.scName) << ", LinkPath " << text(v.linkPath)
         << ", WorkDir " << text(v.workDir) << ", IconPath " << text(v.iconPath) << ", Argument "
         << text(v.argument) << ", IconNo " << v.iconNo << ", WndState " << static_cast<int>(v.wndState)
@@ -141,14 +140,14 @@ std::optional<Stored> ReadShortcut(const std::wstring& file)
 bool WriteShortcut(const std::wstring& file, const std::string& target, int showCmd, WORD hotKey,
                    const std::string& arguments = "")
 {
-    ComPtr<IShellLinkA> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    ComPtr<IShellLinkW> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void**>(link.Put()))))
         return false;
-    link->SetPath(target.c_str());
+    link->SetPath(Utf8ToWide(target).c_str());
     link->SetShowCmd(showCmd);
     link->SetHotkey(hotKey);
-    link->SetArguments(arguments.c_str());
+    link->SetArguments(Utf8ToWide(arguments).c_str());
     ComPtr<IPersistFile> persist;
     return SUCCEEDED(link.QueryInterface(IID_IPersistFile, persist)) && SUCCEEDED(persist->Save(file.c_str(), TRUE));
 }
@@ -167,11 +166,11 @@ std::vector<std::wstring> Names(const std::wstring& folder)
     return names;
 }
 
-std::string Ansi(const std::wstring& wide)
+std::string Utf8(const std::wstring& wide)
 {
-    const std::optional<std::string> ansi = WideToAnsi(wide);
-    EXPECT_TRUE(ansi.has_value()) << WideToUtf8(wide);
-    return ansi.value_or(std::string());
+    const std::optional<std::string> utf8 = WideToUtf8Exact(wide);
+    EXPECT_TRUE(utf8.has_value()) << WideToUtf8(wide);
+    return utf8.value_or(std::string());
 }
 
 class SCMakeTest : public ::testing::Test {
@@ -184,7 +183,7 @@ protected:
 
     // The temporary folder without its closing backslash, as SCDir holds it.
     std::wstring DirW() const { return temp.Wide().substr(0, temp.Wide().size() - 1); }
-    std::string Dir() const { return Ansi(DirW()); }
+    std::string Dir() const { return Utf8(DirW()); }
     std::wstring MakeFolder(const std::wstring& relative) const
     {
         const std::wstring path = temp.Wide() + relative;
@@ -202,7 +201,7 @@ protected:
     ComInit com;  // for the shell objects the tests use themselves
     TempFolder temp;
     const std::wstring targetW = temp.Wide() + L"target.exe";
-    const std::string target = Ansi(targetW);
+    const std::string target = Utf8(targetW);
 };
 
 // --- The two encodings -----------------------------------------------------
@@ -325,12 +324,12 @@ TEST(SCMakeCom, ComponentBalancesOnlyTheInitialisationThatCounted)
 TEST_F(SCMakeTest, AllNineValuesSurviveAWriteAndARead)
 {
     const std::wstring folderW = MakeFolder(L"トメロ・・表");  // 表 ends in byte 0x5C
-    const Values written{Ansi(folderW),
-                         Ansi(L"トメロ・・ソ"),
+    const Values written{Utf8(folderW),
+                         Utf8(L"トメロ・・ソ"),
                          target,
-                         Ansi(DirW()),
-                         Ansi(temp.Wide() + L"報告書.ico"),
-                         Ansi(L"/a \"表 ソ\" -x"),
+                         Utf8(DirW()),
+                         Utf8(temp.Wide() + L"報告書.ico"),
+                         Utf8(L"/a \"表 ソ\" -x"),
                          3,
                          WNDSTATE::Maximize,
                          0xC054};
@@ -353,7 +352,7 @@ TEST_F(SCMakeTest, AllNineValuesSurviveAWriteAndARead)
     EXPECT_EQ(stored->hotKey, 0x0654);
 
     Probe reader;
-    ASSERT_EQ(reader.AnalizeLink(Ansi(fileW)), 0);
+    ASSERT_EQ(reader.AnalizeLink(Utf8(fileW)), 0);
     // Wine's link object reads every show command as 1 whatever the file
     // holds (3, above), so the state read is checked against the shell's own
     // reading: 3 and Maximize on Windows.
@@ -464,7 +463,7 @@ TEST_F(SCMakeTest, SecondWriteReplacesTheFirst)
 {
     const std::wstring folderW = MakeFolder(L"twice");
     Probe p;
-    p.SCDir = Ansi(folderW);
+    p.SCDir = Utf8(folderW);
     p.SCName = "twice";
     p.LinkPath = target;
     p.Argument = "first";
@@ -565,7 +564,7 @@ TEST_F(SCMakeTest, OnlyALowerCaseLnkExtensionIsOpened)
         }
         Probe p;
         Assign(p, kBefore);
-        EXPECT_EQ(p.AnalizeLink(Ansi(path)), -1);
+        EXPECT_EQ(p.AnalizeLink(Utf8(path)), -1);
         EXPECT_EQ(p.created, 0);
         EXPECT_EQ(ValuesOf(p), kBefore);
     }
@@ -590,33 +589,25 @@ TEST_F(SCMakeTest, ReadingNamesTheShortcutAndItsFolder)
         SCOPED_TRACE(WideToUtf8(c.relative));
         WriteBytes(temp.Wide() + c.relative, bytes);
         Probe p;
-        ASSERT_EQ(p.AnalizeLink(Ansi(temp.Wide() + c.relative)), 0);
+        ASSERT_EQ(p.AnalizeLink(Utf8(temp.Wide() + c.relative)), 0);
         EXPECT_EQ(p.created, 1);
-        EXPECT_EQ(p.SCName, Ansi(c.scName));
-        EXPECT_EQ(p.SCDir, Ansi(c.scDir));
+        EXPECT_EQ(p.SCName, Utf8(c.scName));
+        EXPECT_EQ(p.SCDir, Utf8(c.scDir));
         EXPECT_EQ(p.LinkPath, target);
         EXPECT_EQ(p.Argument, "-copied");
     }
 }
 
-TEST_F(SCMakeTest, PathsAreSplitByTheCodePageGiven)
+TEST_F(SCMakeTest, PathsAreSplitWithCharactersWhole)
 {
+    // ソ and 表 end in the backslash's byte in Shift-JIS; in UTF-8 no byte of
+    // theirs is one.
     MakeFolder(L"表");
     WriteBytes(temp.Wide() + L"表\\ソ.lnk", ShortcutBytes());
-    const std::string path = Ansi(temp.Wide() + L"表\\ソ.lnk");
-    const std::string folder = Ansi(temp.Wide() + L"表");
-
-    const WinCodePage system;
-    Probe withSystem(system);
-    ASSERT_EQ(withSystem.AnalizeLink(path), 0);
-    EXPECT_EQ(withSystem.SCName, Ansi(L"ソ"));
-    EXPECT_EQ(withSystem.SCDir, folder);
-
-    const SingleByteCodePage singleByte;
-    Probe withSingleByte(singleByte);
-    ASSERT_EQ(withSingleByte.AnalizeLink(path), 0);
-    EXPECT_EQ(withSingleByte.SCName, "");
-    EXPECT_EQ(withSingleByte.SCDir, folder + "\\\x83");  // cut after ソ's lead byte
+    Probe p;
+    ASSERT_EQ(p.AnalizeLink(Utf8(temp.Wide() + L"表\\ソ.lnk")), 0);
+    EXPECT_EQ(p.SCName, "ソ");
+    EXPECT_EQ(p.SCDir, Utf8(temp.Wide() + L"表"));
 }
 
 TEST_F(SCMakeTest, WhatIsNoShortcutChangesNoProperty)
@@ -647,7 +638,7 @@ TEST_F(SCMakeTest, WhatIsNoShortcutChangesNoProperty)
             WriteBytes(path, *c.bytes);
         Probe p;
         Assign(p, kBefore);
-        EXPECT_EQ(p.AnalizeLink(Ansi(path)), -1);
+        EXPECT_EQ(p.AnalizeLink(Utf8(path)), -1);
         EXPECT_EQ(p.created, 1);
         EXPECT_EQ(ValuesOf(p), kBefore);
         EXPECT_EQ(p.ShowCmd(), kBeforeShowCmd);
@@ -685,9 +676,9 @@ TEST_F(SCMakeTest, ShortcutInADriveRootIsReadAndWrittenThere)
         ASSERT_TRUE(WriteShortcut(fileW, target, 1, 0, "-first"));
 
         Probe p;
-        ASSERT_EQ(p.AnalizeLink(Ansi(fileW)), 0);
-        EXPECT_EQ(p.SCDir, Ansi(root));
-        EXPECT_EQ(p.SCName, Ansi(nameW));
+        ASSERT_EQ(p.AnalizeLink(Utf8(fileW)), 0);
+        EXPECT_EQ(p.SCDir, Utf8(root));
+        EXPECT_EQ(p.SCName, Utf8(nameW));
         EXPECT_EQ(p.Argument, "-first");
 
         p.Argument = "-again";  // saved as "C:\\name.lnk"
@@ -737,8 +728,8 @@ TEST_F(SCMakeLength, CreateLinkWritesOnlyANameThatFits)
         SCOPED_TRACE(c.label);
         const auto [folder, name] = Place(c, ++n);
         Probe p;
-        p.SCDir = Ansi(folder);
-        p.SCName = Ansi(name);
+        p.SCDir = Utf8(folder);
+        p.SCName = Utf8(name);
         p.LinkPath = target;
         ASSERT_EQ((folder + L"\\" + name + L".lnk").size(), c.units);
         if (c.japaneseFolders) {
@@ -768,11 +759,11 @@ TEST_F(SCMakeLength, AnalizeLinkReadsOnlyANameThatFits)
         ASSERT_TRUE(Exists(file));  // so a refusal is the name's length, not a missing file
         Probe p;
         Assign(p, kBefore);
-        const int32_t result = p.AnalizeLink(Ansi(file));
+        const int32_t result = p.AnalizeLink(Utf8(file));
         if (c.fits) {
             EXPECT_EQ(result, 0);
-            EXPECT_EQ(p.SCName, Ansi(name));
-            EXPECT_EQ(p.SCDir, Ansi(folder));
+            EXPECT_EQ(p.SCName, Utf8(name));
+            EXPECT_EQ(p.SCDir, Utf8(folder));
             EXPECT_EQ(p.Argument, "-copied");
         } else {
             EXPECT_EQ(result, -1);
@@ -787,7 +778,7 @@ TEST_F(SCMakeLength, AnalizeLinkReadsOnlyANameThatFits)
 
 using Log = std::vector<std::string>;
 
-std::string Text(const char* s) { return s ? "[" + std::string(s) + "]" : "null"; }
+std::string Text(const wchar_t* s) { return s ? "[" + WideToUtf8(s) + "]" : "null"; }
 
 class FakePersistFile final : public IPersistFile {
 public:
@@ -833,7 +824,7 @@ private:
 };
 
 // Records every call in order and answers reads with fixed values.
-class FakeShellLink final : public IShellLinkA {
+class FakeShellLink final : public IShellLinkW {
 public:
     Log log;
     FakePersistFile persist{log};
@@ -852,9 +843,9 @@ public:
             }
             return persist.QueryInterface(iid, out);
         }
-        if (iid == IID_IUnknown || iid == IID_IShellLinkA) {
+        if (iid == IID_IUnknown || iid == IID_IShellLinkW) {
             AddRef();
-            *out = static_cast<IShellLinkA*>(this);
+            *out = static_cast<IShellLinkW*>(this);
             return S_OK;
         }
         *out = nullptr;
@@ -864,34 +855,34 @@ public:
     ULONG STDMETHODCALLTYPE Release() override
     {
         if (--refs == 0)
-            log.push_back("IShellLinkA released");
+            log.push_back("IShellLinkW released");
         return refs;
     }
-    HRESULT STDMETHODCALLTYPE GetPath(LPSTR text, int size, WIN32_FIND_DATAA* found, DWORD flags) override
+    HRESULT STDMETHODCALLTYPE GetPath(LPWSTR text, int size, WIN32_FIND_DATAW* found, DWORD flags) override
     {
         log.push_back("GetPath " + std::to_string(size) + (found ? " data " : " null ") + std::to_string(flags));
         return Answer(text, size, "C:\\t.exe");
     }
     HRESULT STDMETHODCALLTYPE GetIDList(PIDLIST_ABSOLUTE*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetIDList(PCIDLIST_ABSOLUTE) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetDescription(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetDescription(LPCSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPSTR text, int size) override
+    HRESULT STDMETHODCALLTYPE GetDescription(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetDescription(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPWSTR text, int size) override
     {
         log.push_back("GetWorkingDirectory " + std::to_string(size));
         return Answer(text, size, "C:\\w");
     }
-    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCSTR text) override
+    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCWSTR text) override
     {
         log.push_back("SetWorkingDirectory " + Text(text));
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetArguments(LPSTR text, int size) override
+    HRESULT STDMETHODCALLTYPE GetArguments(LPWSTR text, int size) override
     {
         log.push_back("GetArguments " + std::to_string(size));
         return Answer(text, size, "-a");
     }
-    HRESULT STDMETHODCALLTYPE SetArguments(LPCSTR text) override
+    HRESULT STDMETHODCALLTYPE SetArguments(LPCWSTR text) override
     {
         log.push_back("SetArguments " + Text(text));
         return S_OK;
@@ -918,29 +909,29 @@ public:
         log.push_back("SetShowCmd " + std::to_string(value));
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetIconLocation(LPSTR text, int size, int* index) override
+    HRESULT STDMETHODCALLTYPE GetIconLocation(LPWSTR text, int size, int* index) override
     {
         log.push_back("GetIconLocation " + std::to_string(size));
         *index = 9;
         return Answer(text, size, "C:\\i.ico");
     }
-    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCSTR text, int index) override
+    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCWSTR text, int index) override
     {
         log.push_back("SetIconLocation " + Text(text) + " " + std::to_string(index));
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCSTR, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCWSTR, DWORD) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Resolve(HWND, DWORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetPath(LPCSTR text) override
+    HRESULT STDMETHODCALLTYPE SetPath(LPCWSTR text) override
     {
         log.push_back("SetPath " + Text(text));
         return S_OK;
     }
 
 private:
-    static HRESULT Answer(LPSTR text, int size, const std::string& value)
+    static HRESULT Answer(LPWSTR text, int size, const std::string& value)
     {
-        lstrcpynA(text, value.c_str(), size);
+        lstrcpynW(text, Utf8ToWide(value).c_str(), size);
         return S_OK;
     }
 };
@@ -948,7 +939,7 @@ private:
 // A component whose link object is the fake, or a failure.
 void UseFake(Probe& p, FakeShellLink& fake, HRESULT createResult = S_OK)
 {
-    p.replacement = [&fake, createResult](IShellLinkA** link) {
+    p.replacement = [&fake, createResult](IShellLinkW** link) {
         *link = nullptr;
         if (FAILED(createResult))
             return createResult;
@@ -977,7 +968,7 @@ TEST(SCMakeProtocol, CreateLinkSetsEverythingThenSavesAndReleasesTheFileFirst)
         "QueryInterface IPersistFile",
         "Save C:\\nowhere\\\\x.lnk 1",
         "IPersistFile released",
-        "IShellLinkA released",
+        "IShellLinkW released",
     };
     EXPECT_EQ(fake.log, expected);
     EXPECT_EQ(fake.refs, 0u);
@@ -1004,15 +995,15 @@ TEST(SCMakeProtocol, CreateLinkReturnsTheFirstFailureAndReleasesAll)
     const Case cases[] = {
         {"no link object", E_OUTOFMEMORY, S_OK, S_OK, "x", E_OUTOFMEMORY, {}},
         {"no file interface", S_OK, E_NOINTERFACE, S_OK, "x", E_NOINTERFACE,
-         with({"QueryInterface IPersistFile", "IShellLinkA released"})},
+         with({"QueryInterface IPersistFile", "IShellLinkW released"})},
         {"save refused", S_OK, S_OK, STG_E_ACCESSDENIED, "x", STG_E_ACCESSDENIED,
          with({"QueryInterface IPersistFile", "Save C:\\d\\x.lnk 1", "IPersistFile released",
-               "IShellLinkA released"})},
+               "IShellLinkW released"})},
         {"save's own success code", S_OK, S_OK, S_FALSE, "x", S_FALSE,
          with({"QueryInterface IPersistFile", "Save C:\\d\\x.lnk 1", "IPersistFile released",
-               "IShellLinkA released"})},
+               "IShellLinkW released"})},
         {"name too long", S_OK, S_OK, S_OK, tooLong, HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE),
-         with({"QueryInterface IPersistFile", "IPersistFile released", "IShellLinkA released"})},
+         with({"QueryInterface IPersistFile", "IPersistFile released", "IShellLinkW released"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1054,7 +1045,7 @@ TEST(SCMakeProtocol, AnalizeLinkLoadsThenReadsEveryValue)
         "GetIconLocation 260",
         "GetArguments 260",
         "IPersistFile released",
-        "IShellLinkA released",
+        "IShellLinkW released",
     };
     EXPECT_EQ(fake.log, expected);
     EXPECT_EQ(ValuesOf(p), (Values{"C:\\d", "r", "C:\\t.exe", "C:\\w", "C:\\i.ico", "-a", 9, WNDSTATE::Normal, 0xC000}));
@@ -1106,11 +1097,11 @@ TEST(SCMakeProtocol, AnalizeLinkFailuresGiveMinusOneAndReleaseAll)
     const Case cases[] = {
         {"no link object", E_OUTOFMEMORY, S_OK, S_OK, "C:\\r.lnk", {}},
         {"no file interface", S_OK, E_NOINTERFACE, S_OK, "C:\\r.lnk",
-         {"QueryInterface IPersistFile", "IShellLinkA released"}},
+         {"QueryInterface IPersistFile", "IShellLinkW released"}},
         {"load refused", S_OK, S_OK, E_FAIL, "C:\\r.lnk",
-         {"QueryInterface IPersistFile", "Load C:\\r.lnk 0", "IPersistFile released", "IShellLinkA released"}},
+         {"QueryInterface IPersistFile", "Load C:\\r.lnk 0", "IPersistFile released", "IShellLinkW released"}},
         {"path too long", S_OK, S_OK, S_OK, tooLong,
-         {"QueryInterface IPersistFile", "IPersistFile released", "IShellLinkA released"}},
+         {"QueryInterface IPersistFile", "IPersistFile released", "IShellLinkW released"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         ResetSettings();
-        real.system.exeName = temp.Ansi() + "tomelo.exe";
+        real.system.exeName = temp.Utf8() + "tomelo.exe";
         ini = temp.Wide() + L"tomelo.ini";
     }
     void TearDown() override { ResetSettings(); }
@@ -135,7 +135,7 @@ TEST_F(SettingsFile, LongPatternReadsBackAsItsFirst2047Bytes)
 
 TEST_F(SettingsFile, JapanesePatternRoundTripsByteForByte)
 {
-    const std::string pattern = *WideToAnsi(L"yyyy'年'mm'月'dd'日表'");
+    const std::string pattern = WideToUtf8(L"yyyy'年'mm'月'dd'日表'");
     DateFormat = pattern;
     WriteSettings(real.system);
     ResetSettings();

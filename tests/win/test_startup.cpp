@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ResetSettings();
-        system.exeName = temp.Ansi() + "tomelo.exe";
+        system.exeName = temp.Utf8() + "tomelo.exe";
     }
     void TearDown() override
     {
@@ -45,7 +45,7 @@ protected:
     }
     std::string Resolve(const std::wstring& path)
     {
-        return ResolveLongName(*WideToAnsi(path), finder, real.codePage);
+        return ResolveLongName(WideToUtf8(path), finder, real.codePage);
     }
     static std::wstring ShortPath(const std::wstring& path)
     {
@@ -77,7 +77,7 @@ TEST_F(Startup, ThreeArgumentsAreDatedInTheirOrderWithTheStoredPattern)
     EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted(items)), 0);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(shell.Sources(),
-              (std::vector<std::string>{*WideToAnsi(items[0]), *WideToAnsi(items[1]), *WideToAnsi(items[2])}));
+              (std::vector<std::string>{WideToUtf8(items[0]), WideToUtf8(items[1]), WideToUtf8(items[2])}));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"04-02-14a.txt"), "a.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"tomelo.ini"), iniBefore);
 }
@@ -98,41 +98,57 @@ TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\c.txt"));
 }
 
-TEST_F(Startup, ArgumentTheCodePageCannotHoldIsNamedAndSkipped)
+// Names that the Japanese code page cannot hold: Korean, accented Latin, a
+// character past U+FFFF and an en dash.
+const wchar_t* const kWorldNames[] = {L"한국어2001-01-01.txt", L"café.txt", L"\U0001F600.txt", L"Report – final.txt"};
+
+TEST_F(Startup, EveryNameIsDatedInBothModes)
 {
-    const std::wstring odd = MakeFile(L"café.txt");
+    std::vector<std::wstring> items;
+    for (const wchar_t* name : kWorldNames)
+        items.push_back(MakeFile(name));
+    const std::wstring lookAlike = MakeFile(L"cafe.txt");
+    DialogAnswerer answerer;
+
+    WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\nDateAddPosition=1\r\n");
+    RunTomelo(real.app, system, finder, Quoted(items));
+    WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=1\r\n");
+    RunTomelo(real.app, system, finder, Quoted(items));
+
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    const wchar_t* const dated[] = {L"한국어2004-02-14.txt", L"café2004-02-14.txt", L"\U0001F6002004-02-14.txt",
+                                    L"Report – final2004-02-14.txt"};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string bytes = WideToUtf8(kWorldNames[i]);
+        EXPECT_EQ(ReadBytes(temp.Wide() + dated[i]), bytes) << bytes;
+        EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\" + kWorldNames[i]), bytes) << bytes;
+        EXPECT_EQ(ReadBytes(items[i]), bytes);
+    }
+    EXPECT_FALSE(Exists(temp.Wide() + L"cafe2004-02-14.txt"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\cafe.txt"));
+    EXPECT_EQ(ReadBytes(lookAlike), "cafe.txt");
+}
+
+TEST_F(Startup, ANameThatIsNotValidUtf16IsNamedAndSkipped)
+{
+    const std::wstring bad = temp.Wide() + L"x\xD800" L".txt";
     const std::wstring plain = MakeFile(L"plain.txt");
     DialogAnswerer answerer;
-    RunTomelo(real.app, system, finder, Quoted({odd, plain}));
-    ASSERT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_NE(answerer.Dialogs()[0].text.find(odd), std::wstring::npos);
-    EXPECT_EQ(shell.Sources(), std::vector<std::string>{*WideToAnsi(plain)});
-}
-
-TEST_F(Startup, ItemWhoseLongNameTheCodePageCannotHoldIsRefusedThroughItsAlias)
-{
-    const std::wstring odd = MakeFile(L"café.txt");
-    const std::wstring alias = ShortPath(odd);
-    ASSERT_TRUE(WideToAnsi(alias)) << WideToUtf8(alias);
-    DialogAnswerer answerer;
-    EXPECT_EQ(ItemFromArgument(alias, system, finder, real.app.Handle()), std::nullopt);
+    RunTomelo(real.app, system, finder, Quoted({bad, plain}));
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_NE(answerer.Dialogs()[0].text.find(temp.Wide() + L"x\xFFFD" L".txt"), std::wstring::npos);
+    EXPECT_EQ(shell.Sources(), std::vector<std::string>{WideToUtf8(plain)});
 }
 
-TEST_F(Startup, FolderWhoseLongNameTheCodePageCannotHoldKeepsItsAlias)
+TEST_F(Startup, AnAliasIsDatedUnderItsLongNameWhateverItsCharacters)
 {
-    const std::wstring folder = temp.Wide() + L"café";
+    const std::wstring folder = temp.Wide() + L"データ한";
     CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring item = MakeFile(L"café\\Report.doc");
-    const std::wstring alias = ShortPath(folder);
-    const std::wstring aliasName = alias.substr(alias.rfind(L'\\') + 1);
-    const auto path = ItemFromArgument(alias + L"\\REPORT.DOC", system, finder, real.app.Handle());
+    const std::wstring item = MakeFile(L"データ한\\Report–1.doc");
+    const auto path = ItemFromArgument(ShortPath(item), system, finder, real.app.Handle());
     ASSERT_TRUE(path);
-    EXPECT_EQ(*path, temp.Ansi() + *WideToAnsi(aliasName) + "\\Report.doc");
-    DialogAnswerer answerer;
-    ProcessItem(*path, "yyyy-mm-dd", system);
-    EXPECT_EQ(ReadBytes(folder + L"\\2004-02-14\\Report.doc"), ReadBytes(item));
+    EXPECT_EQ(*path, WideToUtf8(item));
 }
 
 TEST_F(Startup, ResolutionOnTheRealDisk)
@@ -143,19 +159,19 @@ TEST_F(Startup, ResolutionOnTheRealDisk)
     CharUpperW(upper.data());
     upper[0] = L'c';
     // Mixed case: the stored case comes back, the drive letter stays.
-    std::string expected = *WideToAnsi(temp.Wide()) + "Docs\\2004-02-13report.doc";
+    std::string expected = WideToUtf8(temp.Wide()) + "Docs\\2004-02-13report.doc";
     expected[0] = 'c';
     EXPECT_EQ(Resolve(upper + L"DOCS\\2004-02-13REPORT.DOC"), expected);
     // An 8.3 alias becomes the long name.
     const std::wstring alias = ShortPath(item);
     EXPECT_NE(alias, item);
-    EXPECT_EQ(Resolve(alias), *WideToAnsi(item));
+    EXPECT_EQ(Resolve(alias), WideToUtf8(item));
     // Edges: bare drive, root, trailing backslash.
     EXPECT_EQ(Resolve(L"C:"), "C:");
     EXPECT_EQ(Resolve(L"C:\\"), "C:\\");
-    EXPECT_EQ(Resolve(upper + L"DOCS\\"), *WideToAnsi(upper + L"DOCS\\"));
+    EXPECT_EQ(Resolve(upper + L"DOCS\\"), WideToUtf8(upper + L"DOCS\\"));
     // A missing component: it and all before it stay, all after it resolved.
-    EXPECT_EQ(Resolve(upper + L"MISSING\\X.TXT"), *WideToAnsi(upper + L"MISSING\\X.TXT"));
+    EXPECT_EQ(Resolve(upper + L"MISSING\\X.TXT"), WideToUtf8(upper + L"MISSING\\X.TXT"));
 }
 
 TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
@@ -180,7 +196,7 @@ TEST_F(Startup, AWildcardStandsForEveryMatchSortedIgnoringCase)
     DialogAnswerer answerer;
     EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted({temp.Wide() + L"*.txt"})), 0);
     EXPECT_TRUE(answerer.Dialogs().empty());
-    const std::string dir = temp.Ansi();
+    const std::string dir = temp.Utf8();
     EXPECT_EQ(shell.Sources(),
               (std::vector<std::string>{dir + "a.txt", dir + "B.txt", dir + "c.txt", dir + "sub.txt"}));
     EXPECT_TRUE(IsFolder(temp.Wide() + L"sub_d.txt"));

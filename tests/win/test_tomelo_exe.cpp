@@ -132,16 +132,18 @@ TEST_F(TomeloExe, AMissingItemDoesNotStopTheOthers)
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\missing.txt"));
 }
 
-TEST_F(TomeloExe, ANameTheCodePageCannotHoldIsNamedAndSkipped)
+TEST_F(TomeloExe, NamesOutsideTheCodePageAreDatedAndALookAlikeIsLeftAlone)
 {
     Settings("DateFormat=\"'dated'\"\r\n");
-    const std::wstring odd = MakeFile(L"café.txt");
-    const std::wstring plain = MakeFile(L"plain.txt");
-    const ChildRun run = Run(Quote(odd) + L" " + Quote(plain));
-    ASSERT_EQ(run.dialogs.size(), 1u);
-    EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
-    EXPECT_NE(run.dialogs[0].text.find(L"café.txt"), std::wstring::npos);
-    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\plain.txt"), "plain.txt");
+    std::wstring arguments;
+    std::vector<std::wstring> names = {L"한국어2001-01-01.txt", L"café.txt", L"\U0001F600.txt", L"Report – final.txt"};
+    for (const std::wstring& name : names)
+        arguments += Quote(MakeFile(name)) + L" ";
+    MakeFile(L"cafe.txt");
+    const ChildRun run = Run(arguments);
+    EXPECT_TRUE(run.dialogs.empty());
+    for (const std::wstring& name : names)
+        EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\" + name), WideToUtf8(name)) << WideToUtf8(name);
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\cafe.txt"));
 }
 

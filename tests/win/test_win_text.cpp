@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "WinCodePage.h"
 #include "WinFormatSettings.h"
 #include "WinTestBed.h"
 #include "WinText.h"
@@ -33,33 +32,42 @@ TEST(WinText, Utf8AndWideRoundTrip)
     EXPECT_EQ(AnsiToWide("\x95\x5c"), L"表");
 }
 
-TEST(WinText, CodePageKnowsShiftJisLeadBytes)
+TEST(WinText, AnUnpairedSurrogateHasNoExactUtf8)
 {
-    const WinCodePage cp;
-    EXPECT_TRUE(cp.IsLeadByte(0x95));
-    EXPECT_TRUE(cp.IsLeadByte(0xE0));
-    EXPECT_FALSE(cp.IsLeadByte('A'));
-    EXPECT_FALSE(cp.IsLeadByte(0xA0));  // a half-width katakana byte stands alone
-    EXPECT_EQ(cp.ToUtf8("\x95\x5c"), "表");
+    const std::wstring lone = L"a\xD800" L"b.txt";
+    EXPECT_EQ(WideToUtf8Exact(lone), std::nullopt);
+    EXPECT_EQ(WideToUtf8Exact(L"x\xDC00"), std::nullopt);
+    EXPECT_EQ(WideToUtf8Exact(L"\U0001F600.txt"), std::optional<std::string>("\xF0\x9F\x98\x80.txt"));
+    // Shown, the bad unit becomes U+FFFD, one unit for one.
+    EXPECT_EQ(WithoutUnpairedSurrogates(lone), L"a\xFFFD" L"b.txt");
+    EXPECT_EQ(WideToUtf8(lone), "a\xEF\xBF\xBD" "b.txt");
+}
+
+TEST(WinText, FirstCharacterTheCodePageCannotHold)
+{
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"yyyy年mm月"), L"");
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"yyyy–mm–dd"), L"–");
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"a\U0001F600b한"), L"\U0001F600");   // a pair counts as one
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"a\xD800"), L"\xD800");
 }
 
 TEST(WinFormatSettings, JapaneseLocaleGivesItsNamesAndEras)
 {
     const FormatSettings fs = LoadFormatSettings();
-    EXPECT_EQ(fs.dateSeparator, '/');
-    EXPECT_EQ(fs.timeSeparator, ':');
-    EXPECT_EQ(AnsiToWide(fs.longDayNames[6]), L"土曜日");
+    EXPECT_EQ(fs.dateSeparator, "/");
+    EXPECT_EQ(fs.timeSeparator, ":");
+    EXPECT_EQ(fs.longDayNames[6], "土曜日");
     ASSERT_FALSE(fs.eras.empty());
-    EXPECT_EQ(AnsiToWide(fs.eras.back().name), L"令和");
+    EXPECT_EQ(fs.eras.back().name, "令和");
     // Meiji counts from the first day of 1868, as Windows' own era data has it.
-    EXPECT_EQ(AnsiToWide(fs.eras.front().name), L"明治");
+    EXPECT_EQ(fs.eras.front().name, "明治");
     EXPECT_EQ(fs.eras.front().startYear, 1868);
     EXPECT_EQ(fs.eras.front().startMonth, 1);
     EXPECT_EQ(fs.eras.front().startDay, 1);
 
     RealSystem real;
-    const std::string pattern = *WideToAnsi(L"ggee'年'mm'月'dd'日'(ddd)");
-    EXPECT_EQ(AnsiToWide(MakeDateText(pattern, real.system)), L"平成16年02月14日(土)");
+    EXPECT_EQ(MakeDateText("ggee'年'mm'月'dd'日'(ddd)", real.system), "平成16年02月14日(土)");
+    EXPECT_EQ(MakeDateText("gee", real.system), "平16");   // one character of the era's name, whole
     EXPECT_EQ(MakeDateText("yyyy/mm/dd hh:nn", real.system), "2004/02/14 09:05");
     // The short date is the locale's picture, whose zero padding varies.
     const std::string shortDate = MakeDateText("ddddd", real.system);
