@@ -401,6 +401,25 @@ TEST_F(MainWindow, AltShortcutsPressTheirControls)
     EXPECT_FALSE(window->chkStayOnTop.Checked());
 }
 
+TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaption)
+{
+    Open();
+    for (const TControl* c : {static_cast<const TControl*>(&window->rbFolder), static_cast<const TControl*>(&window->rbFile),
+                              static_cast<const TControl*>(&window->chkStayOnTop)}) {
+        const std::wstring caption = c->Text();
+        HDC dc = GetDC(c->Handle());
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(c->Handle(), WM_GETFONT, 0, 0)));
+        RECT text{};
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(c->Handle(), dc);
+        RECT client;
+        GetClientRect(c->Handle(), &client);
+        EXPECT_GE(client.right, text.right + GetSystemMetrics(SM_CXMENUCHECK)) << caption;
+        EXPECT_GE(client.right, MulDiv(c->Layout().width, DpiOf(window->Handle()), 96)) << caption;
+    }
+}
+
 TEST_F(MainWindow, UnwritableSettingsFileOnOkShowsTheErrorAndStaysOpen)
 {
     real.app.SetTitle(L"トメロ・・・");

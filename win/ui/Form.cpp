@@ -42,6 +42,11 @@ bool IsCombo(const ControlLayout& c)
     return c.kind == ControlKind::ComboDropDown || c.kind == ControlKind::ComboDropDownList;
 }
 
+bool HasCheckGlyph(const ControlLayout& c)
+{
+    return c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
+}
+
 ATOM RegisterFormClass(WNDPROC procedure)
 {
     WNDCLASSEXW wc{};
@@ -77,14 +82,22 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
     }
 }
 
-bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size)
+// The caption as the control draws it: an ampersand marks the shortcut and
+// takes no room. The gap is what a check box or radio button leaves between
+// its glyph and its caption, at most one character.
+bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, int& gap)
 {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
-    const BOOL ok = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    RECT r{0, 0, 0, 0};
+    const int height = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-    return ok != FALSE;
+    size = SIZE{r.right - r.left, r.bottom - r.top};
+    gap = metrics.tmAveCharWidth;
+    return height != 0;
 }
 
 } // namespace
@@ -245,9 +258,13 @@ void TForm::ApplyDpi(UINT dpi)
         const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
         int width = Scale(l.width, dpi);
         SIZE text{};
-        // Labels grow to their text, whatever font the system gave them.
-        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text))
+        int gap = 0;
+        // Labels, radio buttons and check boxes grow to their caption,
+        // whatever font the system gave them, so that no caption is cut.
+        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text, gap))
             width = std::max(width, static_cast<int>(text.cx));
+        else if (HasCheckGlyph(l) && TextExtent(c->Handle(), font, c->Text(), text, gap))
+            width = std::max(width, CheckGlyphWidth(dpi) + gap + static_cast<int>(text.cx));
         MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), width, std::max(Scale(height, dpi), static_cast<int>(text.cy)), FALSE);
         if (IsCombo(l))
             SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, Scale(12, dpi));
