@@ -21,6 +21,15 @@ ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure)
     return RegisterClassExW(&wc);
 }
 
+// A Tab that the control with the focus leaves to its form.
+bool IsTabKey(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB)
+        return false;
+    const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    return !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS));
+}
+
 } // namespace
 
 std::wstring DefaultTitle(const std::wstring& exePath)
@@ -113,14 +122,26 @@ void TApplication::ShowException(const std::exception& e)
 void TApplication::Run()
 {
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // Tab, Enter and the Alt shortcuts work in every form as in a dialog.
-        HWND active = GetActiveWindow();
-        if (active && IsDialogMessageW(active, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        ProcessMessage(msg);
+}
+
+void TApplication::ProcessMessage(MSG& msg)
+{
+    // Tab, Enter, Esc and the Alt shortcuts work in every form as in a
+    // dialog, in the form that holds the key's window.
+    HWND form = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (form && form != msg.hwnd && IsTabKey(msg)) {
+        // A dialog's own road: the form moves the focus and the default
+        // frame with it (the road for other windows drops the frame).
+        SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        SendMessageW(form, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
+        return;
     }
+    if (form && IsDialogMessageW(form, &msg))
+        return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
 }
 
 void TApplication::AddForm(TForm& form)

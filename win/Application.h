@@ -36,6 +36,10 @@ public:
 
     // Runs the message loop until the main form's window is gone.
     void Run();
+    // One message as every loop of the program takes it (the run loop and
+    // the modal loop): the keys of a form first go to the dialog manager,
+    // then the message goes to its window.
+    void ProcessMessage(MSG& msg);
     // Window mode: the program's taskbar button is this object's, with the
     // title as its text.
     void ShowTaskbarButton();

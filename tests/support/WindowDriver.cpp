@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include "Application.h"
+
 #include <fstream>
 #include <filesystem>
 
@@ -20,17 +22,40 @@ void TypeText(HWND window, const std::wstring& text)
         SendMessageW(window, WM_CHAR, c, 1);
 }
 
-void PressKey(HWND dialog, HWND focus, UINT message, WPARAM key)
+void PostKey(HWND focus, UINT message, WPARAM key)
 {
-    MSG msg{};
-    msg.hwnd = focus;
-    msg.message = message;
-    msg.wParam = key;
-    msg.lParam = message == WM_SYSCHAR ? (1 | (1 << 29)) : 1;
-    if (!IsDialogMessageW(dialog, &msg)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    // The repeat count, and for a system key the Alt key held down.
+    const LPARAM flags = message == WM_SYSCHAR || message == WM_SYSKEYDOWN ? (1 | (1 << 29)) : 1;
+    PostMessageW(focus, message, key, flags);
+}
+
+void ProcessQueuedMessages(TApplication& application)
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        application.ProcessMessage(msg);
+}
+
+TimerSteps::TimerSteps(std::vector<std::function<void()>> steps) : steps_(std::move(steps))
+{
+    active_ = this;
+    timer_ = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &TimerSteps::OnTimer);
+}
+
+TimerSteps::~TimerSteps()
+{
+    KillTimer(nullptr, timer_);
+    active_ = nullptr;
+}
+
+void CALLBACK TimerSteps::OnTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    TimerSteps* self = active_;
+    if (!self || self->Done())
+        return;
+    // Counted first: a step may start a modal loop that ticks again.
+    const size_t step = self->next_++;
+    self->steps_[step]();
 }
 
 HWND ComboEdit(HWND combo)

@@ -3,10 +3,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Shell.h"
+
+class TApplication;
 
 // Handles every message waiting for this thread, WM_QUIT included.
 void PumpMessages();
@@ -14,8 +17,33 @@ void PumpMessages();
 // Types text into a window (an edit field) at its caret, one WM_CHAR each.
 void TypeText(HWND window, const std::wstring& text);
 
-// A key as the message loop would see it, handed to IsDialogMessage first.
-void PressKey(HWND dialog, HWND focus, UINT message, WPARAM key);
+// A key as the keyboard hands it to the window with the focus: into this
+// thread's queue, for the program's own message loop to take.
+void PostKey(HWND focus, UINT message, WPARAM key);
+
+// Takes every queued message through the program's own message step.
+void ProcessQueuedMessages(TApplication& application);
+
+// Runs one step on each tick of this thread's timer, inside whatever
+// message loop is running (the run loop, a modal loop, a message box's),
+// until the steps are done. A tick comes only when no posted message waits,
+// so each step sees what the keys posted by the one before have done.
+class TimerSteps {
+public:
+    explicit TimerSteps(std::vector<std::function<void()>> steps);
+    ~TimerSteps();
+    TimerSteps(const TimerSteps&) = delete;
+    TimerSteps& operator=(const TimerSteps&) = delete;
+
+    bool Done() const { return next_ == steps_.size(); }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+    static inline TimerSteps* active_ = nullptr;
+    std::vector<std::function<void()>> steps_;
+    size_t next_ = 0;
+    UINT_PTR timer_ = 0;
+};
 
 // The edit field inside a combo box with one.
 HWND ComboEdit(HWND combo);

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+#include <iterator>
+
 #include "DialogAnswerer.h"
 #include "Dpi.h"
 #include "MainLayout.h"
@@ -420,11 +423,11 @@ TEST_F(MainWindow, EnterPressesOkAndEscapeDoesNotCancel)
     Open();
     HWND edit = ComboEdit(window->DateFormat.Handle());
     SetFocus(edit);
-    PressKey(window->Handle(), edit, WM_KEYDOWN, VK_ESCAPE);
-    PumpMessages();
+    PostKey(edit, WM_KEYDOWN, VK_ESCAPE);
+    ProcessQueuedMessages(real.app);
     ASSERT_NE(window->Handle(), nullptr);
-    PressKey(window->Handle(), edit, WM_KEYDOWN, VK_RETURN);
-    PumpMessages();
+    PostKey(edit, WM_KEYDOWN, VK_RETURN);
+    ProcessQueuedMessages(real.app);
     EXPECT_EQ(window->Handle(), nullptr);
     EXPECT_TRUE(Exists(ini));
 }
@@ -432,11 +435,153 @@ TEST_F(MainWindow, EnterPressesOkAndEscapeDoesNotCancel)
 TEST_F(MainWindow, AltShortcutsPressTheirControls)
 {
     Open();
-    PressKey(window->Handle(), window->rbFolder.Handle(), WM_SYSCHAR, L'i');
+    PostKey(window->rbFolder.Handle(), WM_SYSCHAR, L'i');
+    ProcessQueuedMessages(real.app);
     EXPECT_TRUE(window->rbFile.Checked());
     EXPECT_FALSE(HistoryType);
-    PressKey(window->Handle(), window->rbFolder.Handle(), WM_SYSCHAR, L's');
+    PostKey(GetFocus(), WM_SYSCHAR, L's');
+    ProcessQueuedMessages(real.app);
     EXPECT_FALSE(window->chkStayOnTop.Checked());
+}
+
+// The push buttons that wear the default frame.
+std::vector<HWND> Framed(const TTomelo& w)
+{
+    std::vector<HWND> framed;
+    for (const TButton* b : {&w.btnOption, &w.btnOk, &w.btnCancel})
+        if ((GetWindowLongPtrW(b->Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            framed.push_back(b->Handle());
+    return framed;
+}
+
+bool HasFocus(const TControl& control)
+{
+    HWND focus = GetFocus();
+    return focus && (focus == control.Handle() || GetParent(focus) == control.Handle());
+}
+
+TEST_F(MainWindow, TheDefaultFrameFollowsTheFocusAroundTheTabOrder)
+{
+    Open();
+    const struct {
+        const TControl& focus;
+        const TButton& framed;
+    } steps[] = {
+        {window->rbFolder, window->btnOk},   {window->DateFormat, window->btnOk},
+        {window->chkStayOnTop, window->btnOk}, {window->btnOption, window->btnOption},
+        {window->btnOk, window->btnOk},       {window->btnCancel, window->btnCancel},
+        {window->rbFolder, window->btnOk},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        if (i > 0) {
+            PostKey(GetFocus(), WM_KEYDOWN, VK_TAB);
+            ProcessQueuedMessages(real.app);
+        }
+        EXPECT_TRUE(HasFocus(steps[i].focus)) << "after " << i << " tabs";
+        EXPECT_EQ(Framed(*window), std::vector<HWND>{steps[i].framed.Handle()}) << "after " << i << " tabs";
+    }
+}
+
+TEST_F(MainWindow, EnterPressesTheFocusedButtonHoweverItGotTheFocusAndAgainAfterTheDialog)
+{
+    // Each road gives the extended-settings button the focus; Enter (or the
+    // road itself) opens the dialog, Esc closes it, and Enter opens it
+    // again, since the focus came back to the button. All keys go through
+    // the program's run loop and the dialog's modal loop.
+    using Steps = std::vector<std::function<void()>>;
+    const auto key = [](UINT message, WPARAM k) { return [=] { PostKey(GetFocus(), message, k); }; };
+    const struct {
+        const char* road;
+        std::function<Steps(TTomelo&)> steps;
+    } roads[] = {
+        {"tab", [&](TTomelo&) { return Steps{key(WM_KEYDOWN, VK_TAB), key(WM_KEYDOWN, VK_TAB),
+                                             key(WM_KEYDOWN, VK_TAB), key(WM_KEYDOWN, VK_RETURN)}; }},
+        {"alt shortcut", [&](TTomelo&) { return Steps{key(WM_SYSCHAR, L'o')}; }},
+        {"click", [](TTomelo& w) {
+             return Steps{[&w] {
+                 PostMessageW(w.btnOption.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+                 PostMessageW(w.btnOption.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+             }};
+         }},
+        {"code", [&](TTomelo& w) { return Steps{[&w] { SetFocus(w.btnOption.Handle()); }, key(WM_KEYDOWN, VK_RETURN)}; }},
+    };
+    for (const auto& road : roads) {
+        Open();
+        std::vector<std::string> seen;
+        const auto look = [&] {
+            HWND dialog = FindWindowW(nullptr, L"拡張設定");
+            seen.push_back(dialog ? "dialog" : HasFocus(window->btnOption) ? "option button" : "elsewhere");
+        };
+        Steps steps = road.steps(*window);
+        for (WPARAM k : {VK_ESCAPE, VK_RETURN, VK_ESCAPE})
+            steps.push_back([&, k] {
+                look();
+                PostKey(GetFocus(), WM_KEYDOWN, k);
+            });
+        steps.push_back([&] {
+            look();
+            if (HWND dialog = FindWindowW(nullptr, L"拡張設定"))
+                PostMessageW(dialog, WM_CLOSE, 0, 0);
+            PostMessageW(window->Handle(), WM_CLOSE, 0, 0);
+        });
+        TimerSteps driver(std::move(steps));
+        real.app.Run();
+        EXPECT_TRUE(driver.Done()) << road.road << ": the window closed before the keys were done";
+        EXPECT_EQ(seen, (std::vector<std::string>{"dialog", "option button", "dialog", "option button"})) << road.road;
+        EXPECT_FALSE(Exists(ini)) << road.road << ": OK was pressed";
+        window.reset();
+    }
+}
+
+TEST_F(MainWindow, TheFocusComesBackWhenTheWindowIsActiveAgain)
+{
+    Open();
+    SetFocus(window->btnCancel.Handle());
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(other);
+    ASSERT_FALSE(HasFocus(window->btnCancel));
+    SetActiveWindow(window->Handle());
+    EXPECT_TRUE(HasFocus(window->btnCancel));
+    EXPECT_EQ(Framed(*window), std::vector<HWND>{window->btnCancel.Handle()});
+    DestroyWindow(other);
+}
+
+TEST_F(MainWindow, TheFocusIsBackInTheFormatBoxAfterTheRefusal)
+{
+    Open();
+    HWND edit = ComboEdit(window->DateFormat.Handle());
+    PostKey(GetFocus(), WM_KEYDOWN, VK_TAB);
+    ProcessQueuedMessages(real.app);
+    ASSERT_EQ(GetFocus(), edit);
+    SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+    DialogAnswerer answerer;
+    PostKey(edit, WM_CHAR, L'*');
+    ProcessQueuedMessages(real.app);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, kRefusal);
+    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(Framed(*window), std::vector<HWND>{window->btnOk.Handle()});
+}
+
+TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaption)
+{
+    Open();
+    for (const TControl* c : {static_cast<const TControl*>(&window->rbFolder), static_cast<const TControl*>(&window->rbFile),
+                              static_cast<const TControl*>(&window->chkStayOnTop)}) {
+        const std::wstring caption = c->Text();
+        HDC dc = GetDC(c->Handle());
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(c->Handle(), WM_GETFONT, 0, 0)));
+        RECT text{};
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(c->Handle(), dc);
+        RECT client;
+        GetClientRect(c->Handle(), &client);
+        EXPECT_GE(client.right, text.right + GetSystemMetrics(SM_CXMENUCHECK)) << caption;
+        EXPECT_GE(client.right, MulDiv(c->Layout().width, DpiOf(window->Handle()), 96)) << caption;
+    }
 }
 
 TEST_F(MainWindow, UnwritableSettingsFileOnOkShowsTheErrorAndStaysOpen)

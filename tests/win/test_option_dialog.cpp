@@ -135,14 +135,51 @@ TEST_F(OptionDialog, TargetIsTheRunningProgramWhateverTheCurrentFolder)
     EXPECT_EQ(AnsiToWide(TargetOf(ShortcutIn(CSIDL_SENDTO))), module);
 }
 
-TEST_F(OptionDialog, EscapeAndEnterCloseIt)
+bool Framed(const TButton& button)
 {
-    for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+    return (GetWindowLongPtrW(button.Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+TEST_F(OptionDialog, EnterPressesTheFocusedButtonThatWearsTheFrame)
+{
+    Open();
+    // Freshly opened: the focus and the frame are on the first button.
+    ASSERT_EQ(GetFocus(), dialog->btnShortCut.Handle());
+    EXPECT_TRUE(Framed(dialog->btnShortCut));
+    EXPECT_FALSE(Framed(dialog->btnClose));
+    PostKey(GetFocus(), WM_KEYDOWN, VK_RETURN);
+    ProcessQueuedMessages(real.app);
+    ASSERT_NE(dialog->Handle(), nullptr) << "Enter pressed the close button, not the focused one";
+    EXPECT_EQ(TargetOf(ShortcutIn(CSIDL_DESKTOPDIRECTORY)), real.app.ExeName());
+    EXPECT_EQ(Shortcuts(CSIDL_SENDTO), 0);
+
+    for (int i = 0; i < 2; ++i) {
+        PostKey(GetFocus(), WM_KEYDOWN, VK_TAB);
+        ProcessQueuedMessages(real.app);
+    }
+    ASSERT_EQ(GetFocus(), dialog->btnClose.Handle());
+    EXPECT_TRUE(Framed(dialog->btnClose));
+    EXPECT_FALSE(Framed(dialog->btnShortCut));
+    EXPECT_FALSE(Framed(dialog->btnSendTo));
+    PostKey(GetFocus(), WM_KEYDOWN, VK_RETURN);
+    ProcessQueuedMessages(real.app);
+    EXPECT_EQ(dialog->Handle(), nullptr);
+    EXPECT_EQ(Shortcuts(CSIDL_SENDTO), 0);
+}
+
+TEST_F(OptionDialog, EscapeClosesItWhereverTheFocusIs)
+{
+    for (int tabs : {0, 1, 2}) {
         Open();
-        PressKey(dialog->Handle(), dialog->btnShortCut.Handle(), WM_KEYDOWN, key);
-        PumpMessages();
-        EXPECT_EQ(dialog->Handle(), nullptr) << key;
-        EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 0) << "Enter pressed the close button, not another";
+        for (int i = 0; i < tabs; ++i) {
+            PostKey(GetFocus(), WM_KEYDOWN, VK_TAB);
+            ProcessQueuedMessages(real.app);
+        }
+        PostKey(GetFocus(), WM_KEYDOWN, VK_ESCAPE);
+        ProcessQueuedMessages(real.app);
+        EXPECT_EQ(dialog->Handle(), nullptr) << tabs;
+        EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 0) << tabs;
+        EXPECT_EQ(Shortcuts(CSIDL_SENDTO), 0) << tabs;
     }
 }
 
@@ -209,13 +246,15 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
         RECT r;
         GetWindowRect(found, &r);
         centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        PressKey(found, GetDlgItem(found, kBtnShortCut), WM_KEYDOWN, VK_ESCAPE);
+        PostKey(GetFocus(), WM_KEYDOWN, VK_ESCAPE);
         return true;
     });
     SendMessageW(main.btnOption.Handle(), BM_CLICK, 0, 0);
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(IsWindowEnabled(main.Handle()));
     EXPECT_EQ(FindWindowW(nullptr, L"拡張設定"), nullptr);
+    EXPECT_EQ(GetActiveWindow(), main.Handle());
+    EXPECT_EQ(GetFocus(), main.btnOption.Handle()) << "the focus came back to the button";
     RECT m;
     GetWindowRect(main.Handle(), &m);
     EXPECT_NEAR(centre.x, (m.left + m.right) / 2, 1);

@@ -33,3 +33,12 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi)
         AdjustWindowRectEx(&r, style, FALSE, exStyle);
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
+
+int CheckGlyphWidth(UINT dpi)
+{
+    // Windows before 10 knows the system's dpi only.
+    static const auto metricsForDpi = SystemFunction<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+    if (metricsForDpi)
+        return metricsForDpi(SM_CXMENUCHECK, dpi);
+    return GetSystemMetrics(SM_CXMENUCHECK);
+}

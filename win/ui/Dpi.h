@@ -14,3 +14,6 @@ UINT DpiOf(HWND window);
 
 // The outer size of a window whose client area is width × height at dpi.
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi);
+
+// The width of a check box's or radio button's glyph at dpi.
+int CheckGlyphWidth(UINT dpi);

@@ -25,10 +25,11 @@ WindowClass ClassOf(const ControlLayout& c)
     const DWORD tab = c.tabStop ? WS_TABSTOP : 0;
     switch (c.kind) {
     case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT};
-    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | tab | (c.tabStop ? WS_GROUP : 0), 0};
-    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | tab, 0};
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | tab, 0};
-    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | tab, 0};
+    // Buttons tell the form when they take the focus (BS_NOTIFY).
+    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY | tab | (c.tabStop ? WS_GROUP : 0), 0};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | BS_NOTIFY | tab, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | tab, 0};
+    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | BS_NOTIFY | tab, 0};
     case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY, 0};
     case ControlKind::Panel: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_STATICEDGE};
     case ControlKind::ComboDropDown: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab, 0};
@@ -40,6 +41,24 @@ WindowClass ClassOf(const ControlLayout& c)
 bool IsCombo(const ControlLayout& c)
 {
     return c.kind == ControlKind::ComboDropDown || c.kind == ControlKind::ComboDropDownList;
+}
+
+bool IsPushButton(const ControlLayout& c)
+{
+    return c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton;
+}
+
+bool HasCheckGlyph(const ControlLayout& c)
+{
+    return c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
+}
+
+// The notification by which a control says that it has taken the focus.
+bool IsFocusNotice(const ControlLayout& c, WORD code)
+{
+    if (IsCombo(c))
+        return code == CBN_SETFOCUS;
+    return (IsPushButton(c) || HasCheckGlyph(c)) && code == BN_SETFOCUS;
 }
 
 ATOM RegisterFormClass(WNDPROC procedure)
@@ -77,14 +96,22 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
     }
 }
 
-bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size)
+// The caption as the control draws it: an ampersand marks the shortcut and
+// takes no room. The gap is what a check box or radio button leaves between
+// its glyph and its caption, at most one character.
+bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, int& gap)
 {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
-    const BOOL ok = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    RECT r{0, 0, 0, 0};
+    const int height = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-    return ok != FALSE;
+    size = SIZE{r.right - r.left, r.bottom - r.top};
+    gap = metrics.tmAveCharWidth;
+    return height != 0;
 }
 
 } // namespace
@@ -152,8 +179,11 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (lParam) {
             for (auto& c : controls_)
-                if (c->Handle() == reinterpret_cast<HWND>(lParam))
+                if (c->Handle() == reinterpret_cast<HWND>(lParam)) {
+                    if (IsFocusNotice(c->Layout(), HIWORD(wParam)))
+                        ControlFocused(*c);
                     c->Notify(HIWORD(wParam));
+                }
         }
         return 0;
     case WM_CTLCOLORSTATIC:
@@ -175,16 +205,86 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
+        // The owner comes back before the window goes, so that it is the
+        // one made active, as when a dialog ends.
+        if (modal_)
+            EnableWindow(GetWindow(handle_, GW_OWNER), TRUE);
         DestroyWindow(handle_);
         return 0;
     case DM_GETDEFID:
-        // Enter presses the default button, as in a dialog.
-        for (auto& c : controls_)
-            if (c->Layout().kind == ControlKind::DefaultButton)
-                return MAKELRESULT(c->Id(), DC_HASDEFID);
+        // Enter presses the default button when no push button has the
+        // focus (the one with the focus wears the frame and takes Enter).
+        if (const int id = DefaultButtonId())
+            return MAKELRESULT(id, DC_HASDEFID);
+        return 0;
+    case WM_NEXTDLGCTL:
+        NextControl(lParam ? reinterpret_cast<HWND>(wParam) : nullptr, !lParam && wParam);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(handle_, focus))
+                focus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
         return 0;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+int TForm::DefaultButtonId() const
+{
+    for (auto& c : controls_)
+        if (c->Layout().kind == ControlKind::DefaultButton)
+            return c->Id();
+    return 0;
+}
+
+void TForm::ControlFocused(const TControl& control)
+{
+    focus_ = control.Handle();
+    FrameDefaultButton(&control);
+}
+
+void TForm::FrameDefaultButton(const TControl* focused)
+{
+    const int framed = focused && IsPushButton(focused->Layout()) ? focused->Id() : DefaultButtonId();
+    for (auto& c : controls_) {
+        if (!IsPushButton(c->Layout()))
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(c->Handle(), GWL_STYLE);
+        const LONG_PTR type = c->Id() == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((style & BS_TYPEMASK) != type)
+            SendMessageW(c->Handle(), BM_SETSTYLE, static_cast<WPARAM>((style & ~BS_TYPEMASK) | type), TRUE);
+    }
+}
+
+void TForm::NextControl(HWND next, bool previous)
+{
+    if (!next) {
+        HWND focus = GetFocus();
+        next = GetNextDlgTabItem(handle_, focus && IsChild(handle_, focus) ? focus : nullptr, previous);
+    }
+    if (!next)
+        return;
+    // An edit field taken by the keyboard is taken whole.
+    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(next, EM_SETSEL, 0, -1);
+    SetFocus(next);
+}
+
+void TForm::RestoreFocus()
+{
+    HWND focus = focus_;
+    if (!focus || !IsChild(handle_, focus) || !IsWindowEnabled(focus) || !IsWindowVisible(focus))
+        focus = GetNextDlgTabItem(handle_, nullptr, FALSE);
+    // Never the form itself: its own focus would bring it back here.
+    if (focus && IsChild(handle_, focus))
+        SetFocus(focus);
 }
 
 void TForm::GroupRadioButtons()
@@ -245,9 +345,13 @@ void TForm::ApplyDpi(UINT dpi)
         const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
         int width = Scale(l.width, dpi);
         SIZE text{};
-        // Labels grow to their text, whatever font the system gave them.
-        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text))
+        int gap = 0;
+        // Labels, radio buttons and check boxes grow to their caption,
+        // whatever font the system gave them, so that no caption is cut.
+        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text, gap))
             width = std::max(width, static_cast<int>(text.cx));
+        else if (HasCheckGlyph(l) && TextExtent(c->Handle(), font, c->Text(), text, gap))
+            width = std::max(width, CheckGlyphWidth(dpi) + gap + static_cast<int>(text.cx));
         MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), width, std::max(Scale(height, dpi), static_cast<int>(text.cy)), FALSE);
         if (IsCombo(l))
             SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, Scale(12, dpi));
@@ -281,6 +385,7 @@ void TForm::ShowModal()
         SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
         EnableWindow(owner, FALSE);
     }
+    modal_ = true;
     Show();
     MSG msg;
     bool quit = false;
@@ -289,11 +394,9 @@ void TForm::ShowModal()
             quit = true;
             break;
         }
-        if (!IsDialogMessageW(handle_, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        application_.ProcessMessage(msg);
     }
+    modal_ = false;
     if (owner) {
         EnableWindow(owner, TRUE);
         SetActiveWindow(owner);
