@@ -51,6 +51,11 @@ DialogAnswerer::~DialogAnswerer()
     active = nullptr;
 }
 
+bool DialogAnswerer::Active()
+{
+    return active != nullptr;
+}
+
 void CALLBACK DialogAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     if (active)

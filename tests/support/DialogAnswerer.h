@@ -26,6 +26,8 @@ public:
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
 
     const std::vector<Dialog>& Dialogs() const { return dialogs_; }
+    // Whether one is answering this thread's dialogs now.
+    static bool Active();
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
