@@ -15,7 +15,13 @@ fi
 
 . "$here/wine-env.sh" "$build_dir"
 if [ "${TOMELO_WINE_STARTED:-}" != "$WINEPREFIX" ]; then
-  trap wine_stop EXIT
+  # ctest ends a test that overruns its bound with SIGKILL to it and to
+  # every process below it, which no trap sees, while the wineserver has
+  # left for a session of its own and would outlast it. A watcher, moved out
+  # from under this script as well, ends it then.
+  watcher=$( (setsid bash -c 'tail --pid="$1" -f /dev/null; wineserver -k' watcher $$ \
+              </dev/null >/dev/null 2>&1 & echo $!) )
+  trap 'kill $watcher 2>/dev/null; wine_stop' EXIT
   wine_start
 fi
 # Not exec: the trap ends this run's wineserver once the program is done.
