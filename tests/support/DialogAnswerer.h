@@ -16,6 +16,8 @@ public:
         std::wstring caption;
         std::wstring text;       // the texts of its static controls, one per line
         int pressed = 0;         // the button id that was pressed
+        HWND owner = nullptr;
+        std::wstring ownerClass; // read while the owner lives, even in another process
     };
 
     // Every dialog is answered with defaultButton unless answers says otherwise
