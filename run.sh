@@ -3,9 +3,17 @@
 # folders, as the Send To menu would: ./run.sh [ITEM...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+
+# Without items the program opens its window, which needs a display that
+# someone can see; with items it only dates them, and a virtual one will do.
+if [ -z "${DISPLAY:-}" ] && [ $# -eq 0 ]; then
+  echo "run.sh: no display (DISPLAY is not set) to show the window on." >&2
+  echo "Run it on a desktop, or give files or folders to date: ./run.sh ITEM..." >&2
+  exit 2
+fi
+
 "$here/scripts/setup.sh"
 
-# Without a display, the whole run goes under a virtual one.
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/run.sh" "$@"
 fi

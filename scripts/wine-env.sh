@@ -24,6 +24,8 @@ wine_start() {
   fi
   wineserver -p
   wine cmd /c exit >/dev/null 2>&1
+  # Tells wine-run.sh, started below this shell, that all this is done.
+  export TOMELO_WINE_STARTED="$WINEPREFIX"
 }
 
 wine_stop() {

@@ -51,6 +51,11 @@ DialogAnswerer::~DialogAnswerer()
     active = nullptr;
 }
 
+bool DialogAnswerer::Active()
+{
+    return active != nullptr;
+}
+
 void CALLBACK DialogAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     if (active)
@@ -87,6 +92,9 @@ DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
     seen.caption = WindowText(dialog);
     EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
     seen.pressed = pressed;
+    seen.owner = GetWindow(dialog, GW_OWNER);
+    if (seen.owner)
+        seen.ownerClass = ClassName(seen.owner);
     // A box without the wanted button (an error box with only OK) is still closed.
     HWND button = GetDlgItem(dialog, seen.pressed);
     if (!button) {

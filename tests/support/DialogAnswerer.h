@@ -16,6 +16,8 @@ public:
         std::wstring caption;
         std::wstring text;       // the texts of its static controls, one per line
         int pressed = 0;         // the button id that was pressed
+        HWND owner = nullptr;
+        std::wstring ownerClass; // read while the owner lives, even in another process
     };
 
     // Every dialog is answered with defaultButton unless answers says otherwise
@@ -26,6 +28,8 @@ public:
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
 
     const std::vector<Dialog>& Dialogs() const { return dialogs_; }
+    // Whether one is answering this thread's dialogs now.
+    static bool Active();
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);

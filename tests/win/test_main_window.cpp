@@ -299,24 +299,30 @@ TEST_F(MainWindow, StayOnTopToggledKeepsThePlaceAndTheDrops)
 {
     WriteBytes(ini, "[Section]\r\nNormalPosTop=40\r\nNormalPosLeft=50\r\n");
     Open();
+    // The shell offers drops only to a window with this style, which the
+    // program's own registration sets.
+    const auto acceptsDrops = [&] {
+        return (GetWindowLongPtrW(window->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+    };
+    EXPECT_TRUE(acceptsDrops());
     const int left = window->Left();
     const int top = window->Top();
     Click(window->chkStayOnTop);
     EXPECT_FALSE(window->OnTop());
+    EXPECT_TRUE(acceptsDrops());
     EXPECT_EQ(window->Left(), left);
     EXPECT_EQ(window->Top(), top);
     EXPECT_EQ(NormalPosLeft, left);
     EXPECT_EQ(NormalPosTop, top);
     Click(window->chkStayOnTop);
     EXPECT_TRUE(window->OnTop());
+    EXPECT_TRUE(acceptsDrops());
     EXPECT_EQ(window->Left(), left);
 
     const std::wstring item = temp.Wide() + L"a.txt";
     WriteBytes(item, "a");
-    DragAcceptFiles(window->Handle(), TRUE);
     SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
-    EXPECT_TRUE(GetWindowLongPtrW(window->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)

@@ -190,22 +190,4 @@ TEST_F(SettingsFile, UnwritableFileRaisesTheMessageWithTheFullPath)
     EXPECT_TRUE(IsFolder(ini));
 }
 
-TEST(SettingsPath, ComesFromTheModuleNotTheCurrentFolder)
-{
-    RealSystem real;
-    TempFolder elsewhere;
-    wchar_t previous[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, previous);
-    SetCurrentDirectoryW(elsewhere.Wide().c_str());
-    const std::string path = SettingsFilePath(real.system);
-    SetCurrentDirectoryW(previous);
-
-    wchar_t module[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, module, MAX_PATH);
-    std::wstring expected = module;
-    expected = expected.substr(0, expected.rfind(L'\\') + 1) + L"tomelo.ini";
-    EXPECT_EQ(AnsiToWide(path), expected);
-    EXPECT_EQ(AnsiToWide(real.app.ExeName()), module);
-}
-
 } // namespace

@@ -37,15 +37,40 @@ protected:
         WriteBytes(ini, "[Section]\r\n" + body);
         iniBytes = ReadBytes(ini);
     }
-    ChildRun Run(const std::wstring& arguments, const std::function<void(HWND)>& onWindow = {})
+    // Every dialog the program shows is one that the test expects; batch
+    // mode (no onWindow) shows no other window.
+    ChildRun Run(const std::wstring& arguments, size_t expectedDialogs = 0,
+                 std::function<void(HWND)> onWindow = {})
     {
+        if (!onWindow) {
+            onWindow = [](HWND window) {
+                wchar_t caption[64] = {};
+                GetWindowTextW(window, caption, 64);
+                ADD_FAILURE() << "batch mode showed a window: \"" << WideToUtf8(caption) << "\"";
+            };
+        }
         ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\" " + arguments, temp.Wide(), IDOK, onWindow);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0u);
+        EXPECT_EQ(run.dialogs.size(), expectedDialogs) << Describe(run.dialogs);
         if (!iniBytes.empty()) {
             EXPECT_EQ(ReadBytes(ini), iniBytes) << "batch mode wrote the settings file";
         }
         return run;
+    }
+    static std::string Describe(const std::vector<DialogAnswerer::Dialog>& dialogs)
+    {
+        std::string out;
+        for (const auto& d : dialogs)
+            out += "\n  \"" + WideToUtf8(d.caption) + "\": " + WideToUtf8(d.text);
+        return out;
+    }
+    // The dialogs of batch mode have the application's window as their
+    // owner: it is never shown, so no window of the program comes up.
+    static void ExpectTheHiddenOwner(const std::vector<DialogAnswerer::Dialog>& dialogs)
+    {
+        for (const auto& d : dialogs)
+            EXPECT_EQ(d.ownerClass, L"TomeloApplication") << WideToUtf8(d.caption) << ": " << WideToUtf8(d.text);
     }
     static std::wstring Quote(const std::wstring& s) { return L"\"" + s + L"\""; }
 
@@ -61,27 +86,60 @@ TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindow)
     for (const wchar_t* arguments : {L"", L"\"\" \"\""}) {
         std::wstring mainCaption;
         std::wstring taskbarText;
-        bool mainIsOwnedByTheButton = false;
-        HWND button = nullptr;
-        const ChildRun run = Run(arguments, [&](HWND window) {
+        bool buttonIsOnTheTaskbar = false;
+        bool mainIsOffTheTaskbar = false;
+        bool mainAcceptsDrops = false;
+        const ChildRun run = Run(arguments, 0, [&](HWND window) {
+            // The taskbar button's window is the main window's owner.
+            HWND button = GetWindow(window, GW_OWNER);
+            if (!button)
+                return;
             wchar_t caption[64] = {};
             GetWindowTextW(window, caption, 64);
-            if (GetWindow(window, GW_OWNER)) {
-                mainCaption = caption;
-                mainIsOwnedByTheButton = GetWindow(window, GW_OWNER) == button;
-                // "Close window" on the taskbar button closes the main window.
-                PostMessageW(button, WM_CLOSE, 0, 0);
-            } else {
-                button = window;
-                taskbarText = caption;
-            }
+            mainCaption = caption;
+            GetWindowTextW(button, caption, 64);
+            taskbarText = caption;
+            // The shell gives a button to a shown, unowned window that is not a
+            // tool window, and none to an owned one unless it asks.
+            buttonIsOnTheTaskbar = IsWindowVisible(button) && !GetWindow(button, GW_OWNER) &&
+                                   !(GetWindowLongPtrW(button, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+            const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+            mainIsOffTheTaskbar = !(exStyle & WS_EX_APPWINDOW);
+            mainAcceptsDrops = (exStyle & WS_EX_ACCEPTFILES) != 0;
+            // "Close window" on the taskbar button closes the main window.
+            PostMessageW(button, WM_CLOSE, 0, 0);
         });
         EXPECT_EQ(mainCaption, L"トメロ… Ver0.05") << arguments;
         EXPECT_EQ(taskbarText, L"トメロ・・・") << arguments;
-        EXPECT_TRUE(mainIsOwnedByTheButton);
-        EXPECT_TRUE(run.dialogs.empty());
+        EXPECT_TRUE(buttonIsOnTheTaskbar);
+        EXPECT_TRUE(mainIsOffTheTaskbar);
+        EXPECT_TRUE(mainAcceptsDrops);
     }
     EXPECT_FALSE(Exists(ini)) << "closing is not OK: nothing is stored";
+}
+
+TEST_F(TomeloExe, TheSettingsFileIsBesideTheExeWhateverTheCurrentFolder)
+{
+    // The program runs in temp, its exe lies in temp\app: a settings file in
+    // the current folder is neither read nor written.
+    const std::wstring elsewhere = temp.Wide() + L"tomelo.ini";
+    WriteBytes(elsewhere, "[Section]\r\nHistoryType=0\r\nDateFormat=\"'-wrong'\"\r\n");
+    const std::string elsewhereBytes = ReadBytes(elsewhere);
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-beside'\"\r\n");
+    MakeFile(L"a.txt");
+    Run(L"a.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a-beside.txt"), "a.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"a-wrong.txt"));
+
+    // OK in the window writes it.
+    DeleteFileW(ini.c_str());
+    iniBytes.clear();
+    Run(L"", 0, [](HWND window) {
+        if (GetWindow(window, GW_OWNER))
+            PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_NE(ReadBytes(ini).find("DateFormat="), std::string::npos);
+    EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
 }
 
 TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
@@ -91,8 +149,7 @@ TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
     const std::wstring a = MakeFile(L"a.txt");
     const std::wstring b = MakeFile(L"b b.txt");
     const std::wstring c = MakeFile(L"c.txt");
-    const ChildRun run = Run(Quote(a) + L" " + Quote(b) + L" " + Quote(c));
-    EXPECT_TRUE(run.dialogs.empty());
+    Run(Quote(a) + L" " + Quote(b) + L" " + Quote(c));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"a-gen.txt"), "a.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"b b-gen.txt"), "b b.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"c-gen.txt"), "c.txt");
@@ -116,8 +173,7 @@ TEST_F(TomeloExe, APatternTheWindowWouldRefuseReachesTheEngine)
     Settings("DateFormat=\"'x\\y'\"\r\n");
     CreateDirectoryW((temp.Wide() + L"x").c_str(), nullptr);
     const std::wstring item = MakeFile(L"report.doc");
-    const ChildRun run = Run(Quote(item));
-    EXPECT_TRUE(run.dialogs.empty());
+    Run(Quote(item));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"x\\y\\report.doc"), "report.doc");
 }
 
@@ -140,8 +196,7 @@ TEST_F(TomeloExe, NamesOutsideTheCodePageAreDatedAndALookAlikeIsLeftAlone)
     for (const std::wstring& name : names)
         arguments += Quote(MakeFile(name)) + L" ";
     MakeFile(L"cafe.txt");
-    const ChildRun run = Run(arguments);
-    EXPECT_TRUE(run.dialogs.empty());
+    Run(arguments);
     for (const std::wstring& name : names)
         EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\" + name), WideToUtf8(name)) << WideToUtf8(name);
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\cafe.txt"));
@@ -157,13 +212,27 @@ TEST_F(TomeloExe, ARelativeArgumentIsTakenFromTheCurrentFolder)
 
 TEST_F(TomeloExe, TheSameNameMessageHasTheHiddenOwnerAndTheRunGoesOn)
 {
+    // With an empty date text every item keeps its own name.
     Settings("HistoryType=0\r\nDateFormat=\"''\"\r\n");
-    const std::wstring item = MakeFile(L"report.doc");
-    const ChildRun run = Run(Quote(item));
-    ASSERT_EQ(run.dialogs.size(), 1u);
+    const ChildRun run = Run(Quote(MakeFile(L"report.doc")) + L" " + Quote(MakeFile(L"notes.txt")), 2);
+    ASSERT_EQ(run.dialogs.size(), 2u);
+    ExpectTheHiddenOwner(run.dialogs);
     EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
     EXPECT_EQ(run.dialogs[0].text,
               L"日付を付けた場合も同一ファイル名 \"report.doc\" となる為、コピーを作成できませんでした。");
+    EXPECT_EQ(run.dialogs[1].text,
+              L"日付を付けた場合も同一ファイル名 \"notes.txt\" となる為、コピーを作成できませんでした。");
+}
+
+TEST_F(TomeloExe, TheShellsQuestionHasTheHiddenOwner)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring item = MakeFile(L"report.doc");
+    CreateDirectoryW((temp.Wide() + L"dated").c_str(), nullptr);
+    WriteBytes(temp.Wide() + L"dated\\report.doc", "kept");
+    const ChildRun run = Run(Quote(item), 1);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\report.doc"), "kept") << "the question was answered No";
 }
 
 // A folder below base (which ends in a backslash), made with all its
@@ -191,8 +260,9 @@ TEST_F(TomeloExe, APathTooLongIsRefusedAndTheOthersAreDated)
     WriteBytes(longItem, "x");
     const std::wstring c = MakeFile(L"c.txt");
 
-    const ChildRun run = Run(Quote(a) + L" " + Quote(longItem) + L" " + Quote(c));
+    const ChildRun run = Run(Quote(a) + L" " + Quote(longItem) + L" " + Quote(c), 1);
     ASSERT_EQ(run.dialogs.size(), 1u);
+    ExpectTheHiddenOwner(run.dialogs);
     EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
     EXPECT_EQ(run.dialogs[0].text, L"\"" + longItem + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\a.txt"), "a.txt");
@@ -214,7 +284,7 @@ TEST_F(TomeloExe, AFolderWithOneFileTooDeepIsRefusedNamingIt)
     const std::wstring deepCopy = temp.Wide() + L"dated\\tree" + deepFile.substr(tree.size());
     ASSERT_EQ(deepCopy.size(), 260u);
 
-    const ChildRun run = Run(Quote(tree));
+    const ChildRun run = Run(Quote(tree), 1);
     ASSERT_EQ(run.dialogs.size(), 1u);
     EXPECT_EQ(run.dialogs[0].text, L"\"" + deepCopy + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
     EXPECT_FALSE(Exists(temp.Wide() + L"dated"));

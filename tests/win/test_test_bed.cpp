@@ -1,0 +1,78 @@
+// The test bed itself: a dialog that no test arranged to answer fails the
+// test that raised it, instead of holding the whole run in its modal loop.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "CommonControls.h"
+#include "DialogAnswerer.h"
+#include "UnexpectedDialogs.h"
+
+namespace {
+
+struct Box {
+    UINT buttons;
+    int answer;   // the one that does nothing: Cancel, else No, else the only button
+};
+
+TEST(UnexpectedDialogs, AMessageBoxIsAnsweredAndFailsTheTestWithItsCaptionAndText)
+{
+    for (const Box box : {Box{MB_OK, IDOK}, Box{MB_OKCANCEL, IDCANCEL}, Box{MB_YESNO, IDNO},
+                          Box{MB_YESNOCANCEL, IDCANCEL}}) {
+        static UINT buttons;
+        static int pressed;
+        buttons = box.buttons;
+        EXPECT_NONFATAL_FAILURE(pressed = MessageBoxW(nullptr, L"思いがけない本文", L"見出し", buttons | MB_ICONWARNING),
+                                "caption \"見出し\", text \"思いがけない本文\"");
+        EXPECT_EQ(pressed, box.answer) << box.buttons;
+    }
+}
+
+TEST(UnexpectedDialogs, ADialogThatATestAnswersIsNoFailure)
+{
+    DialogAnswerer answerer(IDYES);
+    EXPECT_EQ(MessageBoxW(nullptr, L"本文", L"見出し", MB_YESNO), IDYES);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_TRUE(FailUnexpectedDialogs().empty());
+}
+
+class ModelessDialog {
+public:
+    explicit ModelessDialog(bool withProgressBar)
+    {
+        LoadCommonControls();
+        handle_ = CreateWindowExW(0, WC_DIALOG, L"コピー中", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 120,
+                                  nullptr, nullptr, nullptr, nullptr);
+        CreateWindowExW(0, L"Static", L"a.txt", WS_CHILD | WS_VISIBLE, 8, 8, 200, 16, handle_, nullptr, nullptr,
+                        nullptr);
+        if (withProgressBar)
+            CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 8, 40, 200, 16, handle_, nullptr,
+                            nullptr, nullptr);
+    }
+    ~ModelessDialog() { DestroyWindow(handle_); }
+    ModelessDialog(const ModelessDialog&) = delete;
+    ModelessDialog& operator=(const ModelessDialog&) = delete;
+    HWND Handle() const { return handle_; }
+
+private:
+    HWND handle_;
+};
+
+TEST(UnexpectedDialogs, TheShellsProgressWindowIsNoFailure)
+{
+    ModelessDialog progress(true);
+    ASSERT_TRUE(IsVisibleDialog(progress.Handle()));
+    EXPECT_TRUE(FailUnexpectedDialogs().empty());
+}
+
+TEST(UnexpectedDialogs, AWindowLeftOpenIsReportedOnce)
+{
+    ModelessDialog question(false);
+    ASSERT_TRUE(IsVisibleDialog(question.Handle()));
+    EXPECT_NONFATAL_FAILURE(FailUnexpectedDialogs(), "caption \"コピー中\", text \"a.txt\"");
+    EXPECT_TRUE(FailUnexpectedDialogs().empty());
+}
+
+} // namespace
