@@ -93,6 +93,24 @@ private:
         return IsLead(s[pos]) && pos + 1 < s.size() ? 2 : 1;
     }
 
+    // The first character of a text: a double-byte character of the code
+    // page, or else a UTF-8 sequence whole, so that "g" never gives part of a
+    // character on either road. (The code page's single bytes from 0xC0 up,
+    // half-width katakana in 932, never begin an era name.)
+    std::size_t FirstCharLength(const std::string& s) const
+    {
+        if (s.empty())
+            return 0;
+        if (IsLead(s[0]))
+            return CharLength(s, 0);
+        const unsigned char c = static_cast<unsigned char>(s[0]);
+        const std::size_t sequence = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        std::size_t n = 1;
+        while (n < sequence && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+            ++n;
+        return n;
+    }
+
     bool TwelveHourAhead(const std::string& f, std::size_t pos) const;
 
     const DateTime& t_;
@@ -174,7 +192,7 @@ void Formatter::Append(const std::string& f)
         case 'G': {
             const std::size_t count = takeCount();
             if (const Era* era = EraOf(t_, fs_.eras); era && !era->name.empty())
-                out_.append(era->name, 0, count == 1 ? CharLength(era->name, 0) : era->name.size());
+                out_.append(era->name, 0, count == 1 ? FirstCharLength(era->name) : era->name.size());
             break;
         }
         case 'E': {
