@@ -18,8 +18,10 @@ public:
 
     LongName Find(const std::string& path) override
     {
+        // Each search is for a shorter path than the one before, so the walk ends.
+        FUZZ_CHECK(!path.empty());
+        FUZZ_CHECK(searched.empty() || path.size() < searched.back().size());
         searched.push_back(path);
-        FUZZ_CHECK(searched.size() <= 4096);   // far past any walk that ends
         if (in_.Empty())
             return {LongName::Status::Found, "~"};
         const std::uint8_t b = in_.Byte();
@@ -52,10 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string resolved = ResolveLongName(path, finder, cp);
 
-    for (std::size_t k = 0; k < finder.searched.size(); ++k) {
-        FUZZ_CHECK(!finder.searched[k].empty());
-        FUZZ_CHECK(finder.searched[k].size() < (k == 0 ? path.size() + 1 : finder.searched[k - 1].size()));
-    }
+    FUZZ_CHECK(finder.searched.empty() || finder.searched[0] == path);
     if (StartsWithDrive(path))
         FUZZ_CHECK(resolved.compare(0, 3, path, 0, 3) == 0);
     if (finder.searched.empty())
