@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and test Tomelo.
 # Idempotent: quiet and quick when everything is already there.
+# With --fuzz it also installs clang and the runtime of its libFuzzer, which
+# only scripts/fuzz.sh needs.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,9 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth fonts-noto-cjk googletest locales
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 
 #include "Fakes.h"
 #include "FormatDateTime.h"
+#include "Utf8CodePage.h"
 
 namespace {
 
@@ -345,6 +346,23 @@ TEST(FormatDateTime, Eras)
                   {"dddddd", kMorning, kHeisei + "16" + kYear + "2" + kMonth + "14" + kDay},
               },
               Japanese());
+}
+
+TEST(FormatDateTime, OneEraCharacterIsAWholeUtf8Character)
+{
+    FormatSettings fs = English();
+    fs.eras = {{1, 1, 1, "\xc3\x80" "D"}, {1926, 12, 25, "\xe6\x98\xad\xe5\x92\x8c"}, {2019, 5, 1, "\xf0\x9f\x98\x80!"}};
+    const Utf8CodePage cp;
+    const std::pair<DateTime, std::string> cases[] = {
+        {{1900, 1, 1}, "\xc3\x80|\xc3\x80" "D"},                                  // two bytes
+        {{1989, 1, 7}, "\xe6\x98\xad|\xe6\x98\xad\xe5\x92\x8c"},               // 昭, three bytes
+        {{2019, 5, 1}, "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80!"},                   // four bytes
+    };
+    for (const auto& [t, expected] : cases)
+        EXPECT_EQ(FormatDateTime("g|gg", t, fs, cp), expected);
+    // A sequence cut short is no character: one byte of it, never more.
+    fs.eras = {{1, 1, 1, "\xe6\x98"}};
+    EXPECT_EQ(FormatDateTime("g", {2004, 1, 1}, fs, cp), "\xe6");
 }
 
 TEST(FormatDateTime, YearWithoutEras)
