@@ -35,8 +35,10 @@ fi
 
 echo "== tomelo $version, commit $commit ($(date -u -d "@$commit_time" '+%Y-%m-%d %H:%M:%S UTC'))"
 echo "== toolchain"
+# GCC names itself "12-posix" only; the packages give the full versions.
 for tool in x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix; do
-  echo "$tool: $("$tool" --version | head -n1)"
+  package=$(dpkg-query -S "$(readlink -f "$(command -v "$tool")")" | cut -d: -f1)
+  echo "$tool: $package $(dpkg-query -W -f='${Version}' "$package")"
 done
 echo "x86_64-w64-mingw32-ld: $(x86_64-w64-mingw32-ld --version | head -n1)"
 echo "x86_64-w64-mingw32-windres: $(x86_64-w64-mingw32-windres --version | head -n1)"
