@@ -1,6 +1,7 @@
 #pragma once
 // The main window's layout at 96 dpi, in tab order.
 #include "Form.h"
+#include "Version.h"
 
 enum MainControlId : int {
     kGroupBox1 = 100,
@@ -42,7 +43,7 @@ inline constexpr FontSpec kMainFont{L"MS UI Gothic", SHIFTJIS_CHARSET, 12, false
 inline constexpr FontSpec kUsageFont{L"MS UI Gothic", SHIFTJIS_CHARSET, 13, true};
 
 inline constexpr FormLayout kMainLayout{
-    L"トメロ… Ver0.05", 464, 248, kMainFont, kMainControls, sizeof kMainControls / sizeof kMainControls[0]};
+    L"トメロ… Ver" TOMELO_VERSION, 464, 248, kMainFont, kMainControls, sizeof kMainControls / sizeof kMainControls[0]};
 
 inline constexpr const wchar_t* kDateFormatEntries[] = {L"yyyy-mm-dd", L"yy-mm-dd",    L"-yyyy-mm-dd",
                                                         L"-yy-mm-dd",  L"yyyy-mm-dd-", L"yy-mm-dd-"};

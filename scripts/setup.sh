@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth fonts-noto-cjk googletest locales
+  zip unzip
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
