@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FormatDateTime.h"
+#include "Utf8CodePage.h"
 #include "Version.h"
 
 namespace {
@@ -88,20 +89,12 @@ std::vector<Row> PatternTable(const std::vector<std::string>& lines)
     return rows;
 }
 
-// UTF-8 has no lead bytes in the code page's sense: no byte of a multi-byte
-// character is ASCII, so the formatter passes them through one at a time.
-class Utf8Text final : public CodePage {
-public:
-    bool IsLeadByte(unsigned char) const override { return false; }
-    std::string ToUtf8(const std::string& text) const override { return text; }
-};
-
 // What the formatter receives on Japanese Windows (ja-JP regional settings).
 FormatSettings JapaneseWindows()
 {
     FormatSettings fs;
-    fs.dateSeparator = '/';
-    fs.timeSeparator = ':';
+    fs.dateSeparator = "/";
+    fs.timeSeparator = ":";
     fs.shortDateFormat = "yyyy/MM/dd";
     fs.longDateFormat = "yyyy'年'M'月'd'日'";
     fs.shortTimeFormat = "h:mm";
@@ -145,7 +138,7 @@ TEST(UserGuide, EveryExampleOfThePatternTableIsWhatTheFormatterGives)
     const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
     ASSERT_GE(rows.size(), 20u);
     const FormatSettings fs = JapaneseWindows();
-    const Utf8Text text;
+    const Utf8CodePage text;
     for (const Row& row : rows)
         EXPECT_EQ(FormatDateTime(row.pattern, kGuideMoment, fs, text), row.result) << "pattern " << row.pattern;
 }
@@ -156,7 +149,7 @@ TEST(UserGuide, ThePatternTableShowsTheElementsUsersNeed)
     for (const Row& row : PatternTable(Lines(ReadGuide())))
         patterns.insert(row.pattern);
     for (const char* element : {"yyyy", "yy", "mm", "dd", "m", "d", "hh", "nn", "ss", "mmm", "mmmm", "ddd", "dddd",
-                                "gg", "e", "ee", "h:m", "'yyyy'", "yyyy-mm-dd"})
+                                "g", "gg", "e", "ee", "h:m", "'yyyy'", "yyyy-mm-dd"})
         EXPECT_EQ(patterns.count(element), 1u) << element;
 }
 
