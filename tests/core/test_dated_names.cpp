@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "ShiftJis.h"
 #include "uGlobal.h"
 
 namespace {
@@ -14,12 +15,16 @@ struct DatedNameCase {
 
 class DatedNameTable : public ::testing::TestWithParam<DatedNameCase> {};
 
-TEST_P(DatedNameTable, GivesTheDatedName)
+// The names are written in UTF-8; the ANSI road takes them in code page 932.
+TEST_P(DatedNameTable, GivesTheDatedNameOnBothRoads)
 {
     FakeSystem fake;
     const DatedNameCase& c = GetParam();
-    EXPECT_EQ(MakeDatedName(std::string("C:\\Docs\\") + c.name, c.pattern, c.position, fake.system), c.expected)
+    const std::string path = std::string("C:\\Docs\\") + c.name;
+    EXPECT_EQ(MakeDatedName(path, c.pattern, c.position, fake.utf8System), c.expected)
         << c.name << " with \"" << c.pattern << "\" at " << c.position;
+    EXPECT_EQ(MakeDatedName(ToShiftJis(path), c.pattern, c.position, fake.system), ToShiftJis(c.expected))
+        << c.name << " with \"" << c.pattern << "\" at " << c.position << " in code page 932";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         DatedNameCase{"2004-02-13.doc", "yyyy-mm-dd", 1, "2004-02-14.doc"},
         DatedNameCase{"2004.txt", "yyyy-mm-dd", 0, "2004-02-14.txt"},
         DatedNameCase{"-.doc", "yyyy-mm-dd", 0, "2004-02-14.doc"},
-        // 報告書2004-02-13.doc in Shift-JIS; 報 ends in 0x5C's neighbour 0xF1, 告 and 書 are plain.
-        DatedNameCase{"\x95\xf1\x8d\x90\x8f\x91" "2004-02-13.doc", "yyyy-mm-dd", 1,
-                      "\x95\xf1\x8d\x90\x8f\x91" "2004-02-14.doc"},
+        DatedNameCase{"報告書2004-02-13.doc", "yyyy-mm-dd", 1, "報告書2004-02-14.doc"},
+        // In code page 932 the second bytes of 表 and ソ are backslashes, that of ー a [.
+        DatedNameCase{"表ソ2004-02-13.doc", "yyyy-mm-dd", 1, "表ソ2004-02-14.doc"},
+        DatedNameCase{"2004-02-13ー.doc", "yyyy-mm-dd", 0, "2004-02-14ー.doc"},
         DatedNameCase{"archive.tar.gz", "yyyy-mm-dd", 1, "archive.tar2004-02-14.gz"},
         DatedNameCase{".profile", "yyyy-mm-dd", 0, "2004-02-14.profile"},
         DatedNameCase{"report2004-02-14.doc", "yyyy-mm-dd", 1, "report2004-02-14.doc"},

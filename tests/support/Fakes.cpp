@@ -48,6 +48,13 @@ FormatSettings TestFormatSettings()
     return fs;
 }
 
+FormatSettings Utf8FormatSettings()
+{
+    FormatSettings fs = TestFormatSettings();
+    fs.eras = {{1926, 12, 25, "昭和"}, {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"}};
+    return fs;
+}
+
 std::uint32_t FakeShell::FileAttributes(const std::string& path)
 {
     if (folders.count(path))

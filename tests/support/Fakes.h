@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "System.h"
+#include "Utf8CodePage.h"
 
 // Shift-JIS lead bytes; text is handed on as it is.
 class ShiftJisCodePage final : public CodePage {
@@ -36,6 +37,8 @@ DateTime Valentine2004();
 
 // English names and the Japanese eras, for tests that need regional data.
 FormatSettings TestFormatSettings();
+// The same with the era names in UTF-8.
+FormatSettings Utf8FormatSettings();
 
 // Folders exist where a test says so; everything the core asks is recorded.
 class FakeShell final : public Shell {
@@ -80,4 +83,8 @@ struct FakeSystem {
     FakeShell shell;
     FakeProfileService profiles;
     System system{{clock, formatSettings, codePage}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
+    // The same machine as the program sees it: UTF-8 texts.
+    Utf8CodePage utf8;
+    FormatSettings utf8FormatSettings = Utf8FormatSettings();
+    System utf8System{{clock, utf8FormatSettings, utf8}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
 };
