@@ -133,14 +133,44 @@ TEST_F(SettingsFile, LongPatternReadsBackAsItsFirst2047Bytes)
     EXPECT_EQ(DateFormat, pattern.substr(0, 2047));
 }
 
-TEST_F(SettingsFile, JapanesePatternRoundTripsByteForByte)
+TEST_F(SettingsFile, TheCutNeverSplitsADoubleByteCharacter)
 {
-    const std::string pattern = WideToUtf8(L"yyyy'年'mm'月'dd'日表'");
+    // 2046 bytes, then 表 in two: the cut at 2047 bytes leaves 表 out whole.
+    const std::string head(2046, 'y');
+    WriteBytes(ini, "[Section]\r\nDateFormat=" + head + "\x95\x5c" "dd\r\n");
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, head);
+    // One byte less before it, and 表 fits whole at the end.
+    WriteBytes(ini, "[Section]\r\nDateFormat=" + head.substr(1) + "\x95\x5c" "dd\r\n");
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, head.substr(1) + "表");
+}
+
+TEST_F(SettingsFile, JapanesePatternIsStoredInTheCodePageAndRoundTrips)
+{
+    const std::string pattern = "yyyy'年'mm'月'dd'日表'";
     DateFormat = pattern;
     WriteSettings(real.system);
+    // On disk as code page 932 has it, so that existing files keep working.
+    EXPECT_NE(ReadBytes(ini).find("DateFormat=yyyy'\x94\x4e'mm'\x8c\x8e'dd'\x93\xfa\x95\x5c'"), std::string::npos);
     ResetSettings();
     ReadSettings(real.system);
     EXPECT_EQ(DateFormat, pattern);
+}
+
+TEST_F(SettingsFile, AFolderOfAnyNameHoldsTheSettingsFile)
+{
+    // 한 is outside code page 932: only the W calls can reach this folder.
+    const std::wstring folder = temp.Wide() + L"한국어 フォルダ\\";
+    CreateDirectoryW(folder.substr(0, folder.size() - 1).c_str(), nullptr);
+    real.system.exeName = WideToUtf8(folder) + "tomelo.exe";
+    WriteBytes(folder + L"tomelo.ini", "[Section]\r\nDateFormat=yy'\x94\x4e'\r\nHistoryType=0\r\n");
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, "yy'年'");
+    EXPECT_FALSE(HistoryType);
+    DateFormat = "dd";
+    WriteSettings(real.system);
+    EXPECT_NE(ReadBytes(folder + L"tomelo.ini").find("DateFormat=dd"), std::string::npos);
 }
 
 TEST_F(SettingsFile, QuotedAndBlankEdgedPatternsRoundTrip)
