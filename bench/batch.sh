@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Batch mode against the bare shell copy: tomelo.exe dating N items versus a
-# program that only calls SHFileOperationA for the same items with the same
+# program that only calls SHFileOperationW for the same items with the same
 # request, both under Wine, runs alternating, medians and their ratio.
 # Usage: bench/batch.sh [ROUNDS]   (prints figures; it is not a test)
 set -euo pipefail
@@ -50,6 +50,6 @@ for n in 1 100; do
   done
   mt=$(median < "$work/tomelo.ms")
   mb=$(median < "$work/baseline.ms")
-  printf '%3d item(s), %d rounds: tomelo %s ms, bare SHFileOperationA %s ms, ratio %s\n' \
+  printf '%3d item(s), %d rounds: tomelo %s ms, bare SHFileOperationW %s ms, ratio %s\n' \
     "$n" "$rounds" "$mt" "$mb" "$(awk -v a="$mt" -v b="$mb" 'BEGIN {printf "%.3f", a / b}')"
 done
