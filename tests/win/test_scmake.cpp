@@ -529,6 +529,26 @@ TEST_F(SCMakeKeyless, EmptyNameFolderOrTargetMakesNothingAndKeepsTheHotkey)
     EXPECT_EQ(Names(temp.Wide()), before);
 }
 
+TEST_F(SCMakeKeyless, ATextThatIsNotUtf8MakesNothing)
+{
+    const std::vector<std::wstring> before = Names(temp.Wide());
+    std::string TSCMake::*const fields[] = {&TSCMake::SCName, &TSCMake::SCDir,    &TSCMake::LinkPath,
+                                            &TSCMake::WorkDir, &TSCMake::IconPath, &TSCMake::Argument};
+    // A Shift-JIS byte pair, a lone continuation byte, an encoded surrogate.
+    for (const char* bad : {"\x95\x5c", "a\x80", "\xed\xa0\x80"}) {
+        for (std::string TSCMake::*field : fields) {
+            const std::string kept = p.*field;
+            p.*field = kept + bad;
+            EXPECT_EQ(p.CreateLink(), -1);
+            EXPECT_EQ(p.created, 0);
+            p.*field = kept;
+        }
+        Probe reader;
+        EXPECT_EQ(reader.AnalizeLink(Dir() + "\\keyless" + bad + ".lnk"), -1);
+    }
+    EXPECT_EQ(Names(temp.Wide()), before);
+}
+
 TEST_F(SCMakeKeyless, NextWriteClearsTheKeylessHotkey)
 {
     p.SCName = "cleared";
