@@ -41,6 +41,11 @@ wine_start() {
       # name. The host's Noto CJK (fonts-noto-cjk) stands in for them.
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
         /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1
+      # The user's folders (the desktop among them) are links to the host's
+      # home: the shortcuts that the tests write stay inside the prefix.
+      for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+      done
     fi
     wineserver -w
   fi
