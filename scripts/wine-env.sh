@@ -1,13 +1,28 @@
-# Sourced by the scripts that run Windows programs: one throwaway Wine prefix
-# inside the build tree, quiet, Japanese, with no install prompts.
+# Sourced by the scripts that run Windows programs: a throwaway Wine prefix
+# inside the build tree, quiet, with no install prompts.
 # Usage: . scripts/wine-env.sh BUILD_DIR
+# The prefix is Japanese (code page 932) unless TOMELO_WINE_SYSTEM=western
+# picks a second prefix of its own, an English system (code page 1252).
 wine_build_dir=$(cd "$1" && pwd)
-export WINEPREFIX="$wine_build_dir/wineprefix"
+wine_system=${TOMELO_WINE_SYSTEM:-japanese}
+case "$wine_system" in
+  japanese)
+    export WINEPREFIX="$wine_build_dir/wineprefix"
+    export LC_ALL=ja_JP.UTF-8
+    ;;
+  western)
+    export WINEPREFIX="$wine_build_dir/wineprefix-western"
+    export LC_ALL=C.UTF-8
+    ;;
+  *)
+    echo "wine-env.sh: TOMELO_WINE_SYSTEM is japanese or western, not '$TOMELO_WINE_SYSTEM'" >&2
+    return 2
+    ;;
+esac
 export WINEDEBUG=-all
 # No Mono or Gecko prompts; no menu entries on the host for the shortcuts
 # that the tests write.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=ja_JP.UTF-8
 export WINEARCH=win64
 
 # Makes the prefix once, then keeps one wineserver for the whole run and
@@ -20,6 +35,18 @@ wine_start() {
     # for every window that it hides.
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+    if [ "$wine_system" = western ]; then
+      # Wine's own Tahoma (title bars, message boxes) links on to Japanese
+      # fonts that an English system lacks: boxes instead of the program's
+      # name. The host's Noto CJK (fonts-noto-cjk) stands in for them.
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+        /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1
+      # The user's folders (the desktop among them) are links to the host's
+      # home: the shortcuts that the tests write stay inside the prefix.
+      for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+      done
+    fi
     wineserver -w
   fi
   wineserver -p

@@ -1,0 +1,112 @@
+// The extended settings dialog on an English Windows: its Japanese-named
+// shortcut reaches both folders and opens the program.
+#include <windows.h>
+#include <shlobj.h>
+
+#include "ComPtr.h"
+#include "DialogAnswerer.h"
+#include "OptionLayout.h"
+#include "SCMake.h"
+#include "WinTestBed.h"
+#include "WindowDriver.h"
+#include "Western.h"
+#include "uOption.h"
+
+namespace {
+
+std::wstring SpecialFolder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+// The names of the shortcut files in a folder, as the file system has them.
+std::vector<std::wstring> ShortcutFiles(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((folder + L"\\*.lnk").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (FindNextFileW(h, &found));
+    FindClose(h);
+    return names;
+}
+
+// What a shortcut opens, read by the shell's own link object, not the
+// program's component.
+std::wstring TargetOf(const std::wstring& shortcut)
+{
+    ComInit com;
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+    wchar_t target[MAX_PATH] = {};
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(link.Put()))) ||
+        FAILED(link.QueryInterface(IID_IPersistFile, file)) || FAILED(file->Load(shortcut.c_str(), STGM_READ)) ||
+        FAILED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)))
+        return L"(unreadable)";
+    return target;
+}
+
+class JapaneseShortcuts : public WesternTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WesternTest::SetUp());
+        RemoveShortcuts();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        PumpMessages();
+        RemoveShortcuts();
+    }
+    static void RemoveShortcuts()
+    {
+        for (int csidl : {CSIDL_DESKTOPDIRECTORY, CSIDL_SENDTO})
+            DeleteFileW((SpecialFolder(csidl) + L"\\" + kShortcutName + L".lnk").c_str());
+    }
+
+    RealSystem real;
+    std::unique_ptr<TOption> dialog;
+};
+
+TEST_F(JapaneseShortcuts, TheDialogWritesOneIntoEachFolderOpeningTheProgram)
+{
+    dialog = std::make_unique<TOption>(real.app, nullptr);
+    dialog->Show();
+    SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
+    SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
+    for (int csidl : {CSIDL_DESKTOPDIRECTORY, CSIDL_SENDTO}) {
+        SCOPED_TRACE(csidl);
+        const std::wstring folder = SpecialFolder(csidl);
+        ASSERT_FALSE(folder.empty());
+        EXPECT_EQ(ShortcutFiles(folder), std::vector<std::wstring>{L"トメロ・・.lnk"});
+        EXPECT_EQ(TargetOf(folder + L"\\トメロ・・.lnk"), Utf8ToWide(real.app.ExeName()));
+    }
+}
+
+// Wine 8's link object reads a target back from the file's ANSI location
+// alone, where this folder is "???"; the shell's item list in the file keeps
+// the name in UTF-16, which only a wide road to the link object can give it.
+TEST_F(JapaneseShortcuts, OneToAProgramInAJapaneseFolderKeepsTheFoldersName)
+{
+    TempFolder temp;
+    const std::wstring exe = MakeProgramFolder(temp.Wide(), false) + L"tomelo.exe";
+    WriteBytes(exe, "MZ");
+    TSCMake maker;
+    maker.SCDir = WideToUtf8(SpecialFolder(CSIDL_SENDTO));
+    maker.SCName = WideToUtf8(kShortcutName);
+    maker.LinkPath = WideToUtf8(exe);
+    ASSERT_EQ(maker.CreateLink(), 0);
+    const std::string bytes = ReadBytes(SpecialFolder(CSIDL_SENDTO) + L"\\トメロ・・.lnk");
+    const std::wstring folder = L"トメロ";
+    EXPECT_NE(bytes.find(std::string(reinterpret_cast<const char*>(folder.data()), folder.size() * sizeof(wchar_t))),
+              std::string::npos);
+}
+
+} // namespace
