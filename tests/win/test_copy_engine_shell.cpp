@@ -196,34 +196,33 @@ std::wstring NameFilling(const std::wstring& folder, size_t length)
     return head + std::wstring(length - folder.size() - head.size() - tail.size(), L'x') + tail;
 }
 
-TEST_F(ShellCopy, PathOf254BytesIsCopiedWhole)
+TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
 {
     HistoryType = false;
-    const std::wstring name = NameFilling(temp.Wide(), 254);
+    const std::wstring name = NameFilling(temp.Wide(), 259);
     const std::wstring source = MakeFile(name);
-    ASSERT_EQ(WideToAnsi(source)->size(), 254u);
     DialogAnswerer answerer;
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(shell.lastResult, 0);
-    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14" + name.substr(10)), ReadBytes(source));
+    const std::wstring dated = temp.Wide() + L"2004-02-14" + name.substr(10);
+    ASSERT_EQ(dated.size(), 259u);
+    EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
 }
 
-TEST_F(ShellCopy, PathOf300BytesIsNeverCutIntoAnotherPath)
+TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
 {
     HistoryType = false;
     const std::wstring folder = MakeFolder(std::wstring(120, L'd')) + L"\\";
     const std::wstring name = NameFilling(folder, 300);
     const std::wstring source = MakeFile(folder.substr(temp.Wide().size()) + name);
-    ASSERT_EQ(WideToAnsi(source)->size(), 300u);
+    ASSERT_EQ(source.size(), 300u);
     DialogAnswerer answerer(IDOK);
     Process(source);
-    const std::wstring dated = folder + L"2004-02-14" + name.substr(10);
-    // Either the whole copy or the shell's refusal; nothing at a cut name.
-    if (shell.lastResult == 0)
-        EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
-    else
-        EXPECT_FALSE(Exists(dated));
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"\"" + source + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked";
+    // Nothing beside the item: no copy, least of all at a cut name.
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -233,7 +232,7 @@ TEST_F(ShellCopy, PathOf300BytesIsNeverCutIntoAnotherPath)
             ++entries;
     } while (FindNextFileW(h, &found));
     FindClose(h);
-    EXPECT_EQ(entries, shell.lastResult == 0 ? 2 : 1);
+    EXPECT_EQ(entries, 1);
 }
 
 } // namespace

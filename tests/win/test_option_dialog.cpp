@@ -132,7 +132,7 @@ TEST_F(OptionDialog, TargetIsTheRunningProgramWhateverTheCurrentFolder)
     SetCurrentDirectoryW(previous);
     wchar_t module[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, module, MAX_PATH);
-    EXPECT_EQ(AnsiToWide(TargetOf(ShortcutIn(CSIDL_SENDTO))), module);
+    EXPECT_EQ(Utf8ToWide(TargetOf(ShortcutIn(CSIDL_SENDTO))), module);
 }
 
 bool Framed(const TButton& button)
@@ -306,7 +306,7 @@ TEST(WholeRoad, SendToShortcutMadeThroughTheDialogDatesAnItem)
     });
     ASSERT_TRUE(run.finished);
     ASSERT_TRUE(Exists(shortcut));
-    EXPECT_EQ(AnsiToWide(TargetOf(shortcut)), app + L"tomelo.exe");
+    EXPECT_EQ(Utf8ToWide(TargetOf(shortcut)), app + L"tomelo.exe");
 
     // The Send To menu starts the shortcut with the item as its argument.
     const std::wstring item = temp.Wide() + L"report.doc";

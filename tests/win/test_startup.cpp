@@ -183,8 +183,8 @@ TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
     const auto relative = ItemFromArgument(L"report.doc", system, finder, real.app.Handle());
     const auto driveRelative = ItemFromArgument(L"C:report.doc", system, finder, real.app.Handle());
     SetCurrentDirectoryW(previous);
-    EXPECT_EQ(relative, WideToAnsi(item));
-    EXPECT_EQ(driveRelative, WideToAnsi(item));
+    EXPECT_EQ(relative, WideToUtf8Exact(item));
+    EXPECT_EQ(driveRelative, WideToUtf8Exact(item));
 }
 
 TEST_F(Startup, AWildcardStandsForEveryMatchSortedIgnoringCase)
