@@ -213,6 +213,21 @@ TEST_F(PathLimitTest, UnitsAreCharactersNotBytes)
     EXPECT_TRUE(fake.shell.messages.empty());
 }
 
+TEST_F(PathLimitTest, ACharacterPastUFFFFCountsTwoUnits)
+{
+    HistoryType = false;
+    // Each emoji is four bytes but two units: 241 + 2 * 2 + 4 = 249 units,
+    // and the dated name ten more.
+    const std::string item = FolderOfLength(241) + "\U0001F600\U0001F600.txt";
+    ASSERT_EQ(fake.utf8.Utf16Length(item), 249u);
+    ProcessItem(item, "yyyy-mm-dd", fake.utf8System);
+    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    fake.shell.requests.clear();
+    const std::string over = FolderOfLength(241) + "\U0001F600\U0001F600x.txt";
+    ProcessItem(over, "yyyy-mm-dd", fake.utf8System);
+    ExpectRefused(FolderOfLength(241) + "2004-02-14\U0001F600\U0001F600x.txt");
+}
+
 TEST_F(PathLimitTest, AFolderItemIsRefusedForItsDeepestPath)
 {
     const std::string item = "C:\\Docs\\Tree";
