@@ -3,6 +3,9 @@
 #include <shlobj.h>
 
 #include "Application.h"
+#include "Controls.h"
+#include "uGlobal.h"
+#include "uMain.h"
 
 #include <fstream>
 #include <filesystem>
@@ -20,6 +23,26 @@ void TypeText(HWND window, const std::wstring& text)
 {
     for (wchar_t c : text)
         SendMessageW(window, WM_CHAR, c, 1);
+}
+
+void TypeAtEnd(HWND comboBox, const std::wstring& text)
+{
+    HWND edit = ComboEdit(comboBox);
+    SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+    TypeText(edit, text);
+}
+
+void Click(const TControl& control)
+{
+    SendMessageW(control.Handle(), BM_CLICK, 0, 0);
+}
+
+std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys)
+{
+    ReadSettings(sys);
+    auto window = std::make_unique<TTomelo>(application, sys);
+    window->Show();
+    return window;
 }
 
 void PostKey(HWND focus, UINT message, WPARAM key)

@@ -4,18 +4,30 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Shell.h"
+#include "System.h"
 
 class TApplication;
+class TControl;
+class TTomelo;
 
 // Handles every message waiting for this thread, WM_QUIT included.
 void PumpMessages();
 
 // Types text into a window (an edit field) at its caret, one WM_CHAR each.
 void TypeText(HWND window, const std::wstring& text);
+// Types text at the end of a combo box's edit field.
+void TypeAtEnd(HWND comboBox, const std::wstring& text);
+// Presses a button or a box as a click does.
+void Click(const TControl& control);
+
+// Starts the main window as the program does: settings read, then the
+// window made and shown.
+std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys);
 
 // A key as the keyboard hands it to the window with the focus: into this
 // thread's queue, for the program's own message loop to take.

@@ -55,19 +55,8 @@ protected:
         PumpMessages();
         ResetSettings();
     }
-    void Open()
-    {
-        ReadSettings(system);
-        window = std::make_unique<TTomelo>(real.app, system);
-        window->Show();
-    }
-    void Type(const std::wstring& text)
-    {
-        HWND edit = ComboEdit(window->DateFormat.Handle());
-        SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
-        TypeText(edit, text);
-    }
-    void Click(TControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
+    void Open() { window = OpenMainWindow(real.app, system); }
+    void Type(const std::wstring& text) { TypeAtEnd(window->DateFormat.Handle(), text); }
 
     RealSystem real;
     System system{{real.clock, real.formatSettings, real.codePage}, real.shell, real.profiles, ""};

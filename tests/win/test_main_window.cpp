@@ -33,26 +33,14 @@ protected:
         ResetSettings();
     }
 
-    // Starts as the program does: settings read, then the window made and shown.
-    void Open()
-    {
-        ReadSettings(system);
-        window = std::make_unique<TTomelo>(real.app, system);
-        window->Show();
-    }
-    void Type(const std::wstring& text)
-    {
-        HWND edit = ComboEdit(window->DateFormat.Handle());
-        SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
-        TypeText(edit, text);
-    }
+    void Open() { window = OpenMainWindow(real.app, system); }
+    void Type(const std::wstring& text) { TypeAtEnd(window->DateFormat.Handle(), text); }
     void ClearFormatBox()
     {
         HWND edit = ComboEdit(window->DateFormat.Handle());
         SendMessageW(edit, EM_SETSEL, 0, -1);
         TypeText(edit, L"\b");
     }
-    void Click(TControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
     std::wstring Sample() const { return window->DateSample.Text(); }
 
     RealSystem real;
