@@ -143,7 +143,7 @@ void TTomelo::DateFormatClick()
     // A character past U+FFFF is typed as two units; it is judged whole,
     // once its second unit has arrived.
     const std::wstring typed = DateFormat.Text();
-    if (!typed.empty() && typed.back() >= 0xD800 && typed.back() <= 0xDBFF)
+    if (!typed.empty() && IsHighSurrogate(typed.back()))
         return;
     const std::string text = FormatText();
     if (CheckDateFormat(text)) {

@@ -38,7 +38,7 @@ std::wstring CutToAnsiBuffer(const std::wstring& value, size_t bufferSize)
     size_t bytes = 0;
     size_t i = 0;
     while (i < value.size()) {
-        const size_t units = (value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size()) ? 2 : 1;
+        const size_t units = CharUnits(value, i);
         const size_t more = AnsiBytes(value.substr(i, units));
         if (bytes + more + 1 > bufferSize)
             break;

@@ -15,16 +15,16 @@ std::wstring ToWide(UINT codePage, const std::string& text)
     return wide;
 }
 
-bool IsHigh(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// Units of the character at i: two for a surrogate pair, else one.
-size_t CharUnits(const std::wstring& s, size_t i)
-{
-    return IsHigh(s[i]) && i + 1 < s.size() && IsLow(s[i + 1]) ? 2 : 1;
-}
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 } // namespace
+
+bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+size_t CharUnits(const std::wstring& s, size_t i)
+{
+    return IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1]) ? 2 : 1;
+}
 
 std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(CP_UTF8, utf8); }
 std::wstring AnsiToWide(const std::string& ansi) { return ToWide(CP_ACP, ansi); }
@@ -33,7 +33,7 @@ std::wstring WithoutUnpairedSurrogates(const std::wstring& wide)
 {
     std::wstring out = wide;
     for (size_t i = 0; i < out.size(); i += CharUnits(out, i)) {
-        if ((IsHigh(out[i]) || IsLow(out[i])) && CharUnits(out, i) == 1)
+        if ((IsHighSurrogate(out[i]) || IsLowSurrogate(out[i])) && CharUnits(out, i) == 1)
             out[i] = 0xFFFD;
     }
     return out;

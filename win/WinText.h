@@ -14,6 +14,11 @@ std::string WideToUtf8(const std::wstring& wide);
 // The same with U+FFFD in place of each unpaired surrogate, still UTF-16.
 std::wstring WithoutUnpairedSurrogates(const std::wstring& wide);
 
+// The first unit of a character past U+FFFF, whose second is still to come.
+bool IsHighSurrogate(wchar_t unit);
+// The units of the character at i: two for a surrogate pair, else one.
+size_t CharUnits(const std::wstring& s, size_t i);
+
 std::wstring AnsiToWide(const std::string& ansi);
 // Without best-fit mapping: nullopt when the code page cannot hold every
 // character exactly ("café" must never become another file's "cafe").
