@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "GdiObject.h"
 #include "uGlobal.h"
 #include "uMain.h"
 
@@ -122,8 +123,8 @@ bool SaveWindowPicture(HWND window, const std::wstring& path)
     GetWindowRect(window, &r);
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+    const WindowDc screen(nullptr);
+    const MemoryDc memory(screen.Get());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = w;
@@ -131,9 +132,9 @@ bool SaveWindowPicture(HWND window, const std::wstring& path)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    const Bitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const Selection selected(memory.Get(), bitmap.Get());
+    BitBlt(memory.Get(), 0, 0, w, h, screen.Get(), r.left, r.top, SRCCOPY);
     GdiFlush();
     const DWORD stride = ((w * 3 + 3) / 4) * 4;
     BITMAPFILEHEADER file{};
@@ -144,10 +145,6 @@ bool SaveWindowPicture(HWND window, const std::wstring& path)
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
     out.write(static_cast<const char*>(bits), static_cast<std::streamsize>(stride * h));
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return out.good();
 }
 

@@ -1,5 +1,7 @@
 #include "Dpi.h"
 
+#include "GdiObject.h"
+
 namespace {
 
 template <typename F>
@@ -18,9 +20,7 @@ UINT DpiOf(HWND window)
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
     return dpi > 0 ? static_cast<UINT>(dpi) : kLayoutDpi;
 }
 

@@ -101,14 +101,12 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
 // its glyph and its caption, at most one character.
 bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, int& gap)
 {
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
+    const WindowDc dc(window);
+    const Selection selected(dc.Get(), font);
     RECT r{0, 0, 0, 0};
-    const int height = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+    const int height = DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
+    GetTextMetricsW(dc.Get(), &metrics);
     size = SIZE{r.right - r.left, r.bottom - r.top};
     gap = metrics.tmAveCharWidth;
     return height != 0;
