@@ -45,5 +45,10 @@ std::string TooLongPathOfCopy(const std::string& source, const std::string& fold
 
 std::string TooLongPathMessage(const std::string& path, const CodePage& cp)
 {
-    return "\"" + cp.ToUtf8(path) + "\" のパスが長すぎるため、コピーを作成できませんでした。";
+    // Built by appending: GCC 12 for i686 warns falsely (-Wrestrict) on the
+    // chain of + that says the same.
+    std::string text = "\"";
+    text += cp.ToUtf8(path);
+    text += "\" のパスが長すぎるため、コピーを作成できませんでした。";
+    return text;
 }
