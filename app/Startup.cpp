@@ -9,9 +9,12 @@
 #include "CommandLine.h"
 #include "FindEntries.h"
 #include "ItemNames.h"
+#include "Messages.h"
 #include "uGlobal.h"
 #include "uMain.h"
 #include "uPath.h"
+#include "Wildcards.h"
+#include "WinText.h"
 
 namespace {
 
@@ -37,43 +40,72 @@ std::wstring FullPath(const std::wstring& argument)
     return full;
 }
 
+// An argument of the batch: the items it stands for, in order; none for a
+// wildcard that matched nothing, which the user is told of in its turn.
+struct Argument {
+    std::wstring typed;
+    std::vector<std::wstring> items;
+};
+
+void RefuseNoMatch(const std::wstring& typed, const System& sys)
+{
+    sys.shell.ShowMessage(PathMessage(kNoMatchSentence, WideToUtf8(typed)), kCaption, kMbOk | kMbIconWarning);
+}
+
 // Each argument to its end, the shell's copy included, before the next.
 // Wildcards are expanded for all arguments first, so that no copy made on
 // the way is ever taken for an item.
 void RunBatch(TApplication& application, const System& sys, LongNameFinder& search,
               const std::vector<std::wstring>& arguments)
 {
-    std::vector<std::wstring> items;
-    for (const std::wstring& argument : arguments) {
-        std::vector<std::wstring> matches = ExpandWildcards(argument);
-        items.insert(items.end(), matches.begin(), matches.end());
-    }
+    std::vector<Argument> batch;
+    for (const std::wstring& typed : arguments)
+        batch.push_back(Argument{typed, ExpandWildcards(typed, DateFormat, sys)});
     CachingLongNameFinder finder(search);
-    for (const std::wstring& argument : items) {
-        const std::string pattern = DateFormat;
-        if (auto path = ItemFromArgument(argument, sys, finder, application.Handle()))
-            ProcessItem(*path, pattern, sys);
+    for (const Argument& argument : batch) {
+        if (argument.items.empty())
+            RefuseNoMatch(argument.typed, sys);
+        for (const std::wstring& item : argument.items) {
+            const std::string pattern = DateFormat;
+            if (auto path = ItemFromArgument(item, sys, finder, application.Handle()))
+                ProcessItem(*path, pattern, sys);
+        }
     }
+}
+
+// What a wildcard stands for: what the user sees in a folder and has not
+// dated today. A match through its short alias only, a hidden or system
+// item, and today's copy (which dating again would only ask to overwrite,
+// or copy into itself) are left out.
+bool IsMeant(const FoundEntry& entry, const std::wstring& folder, const std::wstring& pattern,
+             const std::string& datePattern, const System& sys)
+{
+    if (entry.hidden || !MatchesWildcard(pattern, entry.name))
+        return false;
+    const auto path = WideToUtf8Exact(folder + entry.name);
+    return !path || !IsTodaysCopy(*path, entry.isFolder, datePattern, sys);
 }
 
 } // namespace
 
-std::vector<std::wstring> ExpandWildcards(const std::wstring& argument)
+std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const std::string& datePattern,
+                                          const System& sys)
 {
     const std::wstring full = FullPath(argument);
     const size_t split = full.find_last_of(L"\\/:") + 1;
-    if (full.find_first_of(L"*?", split) == std::wstring::npos)
+    const std::wstring folder = full.substr(0, split);
+    const std::wstring pattern = full.substr(split);
+    if (!HasWildcard(pattern))
         return {argument};
     std::vector<FoundEntry> found = FindEntries(full);
-    if (found.empty())
-        return {argument};   // the shell's copy reports it
+    std::erase_if(found, [&](const FoundEntry& entry) { return !IsMeant(entry, folder, pattern, datePattern, sys); });
     std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) {
         return CompareStringOrdinal(a.name.c_str(), static_cast<int>(a.name.size()), b.name.c_str(),
                                     static_cast<int>(b.name.size()), TRUE) == CSTR_LESS_THAN;
     });
     std::vector<std::wstring> matches;
     for (const FoundEntry& entry : found)
-        matches.push_back(full.substr(0, split) + entry.name);
+        matches.push_back(folder + entry.name);
     return matches;
 }
 
@@ -81,16 +113,19 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, const 
                                             HWND owner)
 {
     const std::wstring full = FullPath(argument);
-    auto path = ItemPathOrRefuse(full, owner);
-    if (!path)
+    const auto exact = ItemPathOrRefuse(full, owner);
+    if (!exact)
         return std::nullopt;
+    // ".\reports\" (as a prompt's completion writes it) names the folder,
+    // not a place inside it.
+    const std::string path = WithoutTrailingSeparators(*exact);
     // An 8.3 alias is valid, but the item's own long name is what the dated
     // copy is named after.
-    if (finder.Find(*path).status == LongName::Status::Unrepresentable) {
+    if (finder.Find(path).status == LongName::Status::Unrepresentable) {
         RefuseInvalidName(full, owner);
         return std::nullopt;
     }
-    return ResolveLongName(*path, finder, sys.codePage);
+    return ResolveLongName(path, finder, sys.codePage);
 }
 
 int RunTomelo(TApplication& application, const System& sys, LongNameFinder& finder, const std::wstring& commandLine)

@@ -2,6 +2,7 @@
 
 #include "AnsiPath.h"
 #include "DatedNames.h"
+#include "Messages.h"
 #include "PathLimits.h"
 #include "Settings.h"
 #include "uPath.h"
@@ -21,55 +22,58 @@ std::string NameList(const std::string& path)
 // The product's own warning, owned like the shell's dialogs.
 void Warn(const std::string& textUtf8, const System& sys)
 {
-    sys.shell.ShowMessage(textUtf8, "トメロ", kMbOk | kMbIconWarning);
+    sys.shell.ShowMessage(textUtf8, kCaption, kMbOk | kMbIconWarning);
 }
 
 // Tells the user and gives true when the copy cannot be made for a path
 // that is too long; then nothing at all is made for the item.
-bool RefusedForLength(const std::string& source, const std::string& folderToMake, const std::string& destination,
-                      const System& sys)
+bool RefusedForLength(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
+                      const std::string& destination, const System& sys)
 {
-    const std::string tooLong = TooLongPathOfCopy(source, folderToMake, destination, sys);
+    const std::string tooLong = TooLongPathOfCopy(source, sourceIsFolder, folderToMake, destination, sys);
     if (tooLong.empty())
         return false;
-    Warn(TooLongPathMessage(tooLong, sys.codePage), sys);
+    Warn(PathMessage(kTooLongSentence, tooLong), sys);
     return true;
 }
 
 } // namespace
 
-std::string SameNameMessage(const std::string& newName, const CodePage& cp)
-{
-    return "日付を付けた場合も同一ファイル名 \"" + cp.ToUtf8(newName) +
-           "\" となる為、コピーを作成できませんでした。";
-}
-
 void ProcessItem(std::string path, std::string pattern, const System& sys)
 {
+    // Refused before anything is asked of the disk: listing a drive to
+    // measure it would take all day, and there is no beside to copy to.
+    if (IsRoot(path)) {
+        Warn(PathMessage(kRootSentence, path), sys);
+        return;
+    }
     const CodePage& cp = sys.codePage;
+    const std::uint32_t attributes = sys.shell.FileAttributes(path);
+    const bool exists = attributes != kInvalidFileAttributes;
+    const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
     if (HistoryType) {
         const std::string folder = MakeFolderName(pattern, sys);
         const std::string dateFolder = ExtractFilePath(path, cp) + folder;
-        if (RefusedForLength(path, dateFolder, dateFolder + "\\" + ExtractFileName(path, cp), sys))
+        if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path, cp), sys))
             return;
-        CopyIntoDateFolder(path, folder, sys);
+        CopyIntoDateFolder(path, folder, exists, sys);
         return;
     }
     const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
     if (ExtractFileName(path, cp) == newName) {
-        Warn(SameNameMessage(newName, cp), sys);
+        Warn(SameNameMessage(newName), sys);
         return;
     }
-    if (RefusedForLength(path, "", ExtractFilePath(path, cp) + newName, sys))
+    if (RefusedForLength(path, isFolder, "", ExtractFilePath(path, cp) + newName, sys))
         return;
     CopyWithDatedName(path, newName, sys);
 }
 
-void CopyIntoDateFolder(std::string path, std::string folder, const System& sys)
+void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
 {
     const std::string dir = ExtractFilePath(path, sys.codePage);
     // A folder that cannot be made shows up as the shell's own failure below.
-    if (!IsDirectory(dir + folder, sys.shell))
+    if (itemExists && !IsDirectory(dir + folder, sys.shell))
         sys.shell.MakeDirectory(dir + folder);
     CopyItem(path, dir + folder + "\\" + ExtractFileName(path, sys.codePage), sys);
 }
@@ -96,4 +100,12 @@ int ShellFileOperation(unsigned function, std::string source, std::string destin
     request.to = NameList(destination);
     request.flags = kFofAllowUndo;
     return sys.shell.FileOperation(request);
+}
+
+bool IsTodaysCopy(const std::string& path, bool isFolder, const std::string& pattern, const System& sys)
+{
+    const std::string name = ExtractFileName(path, sys.codePage);
+    if (HistoryType)
+        return isFolder && name == MakeFolderName(pattern, sys);
+    return name == MakeDatedName(path, pattern, DateAddPosition, sys);
 }

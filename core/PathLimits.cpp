@@ -1,12 +1,21 @@
 #include "PathLimits.h"
 
-#include "uPath.h"
-
 namespace {
 
-bool TooLong(const std::string& path, const CodePage& cp)
+bool AtLeast(const std::string& path, std::size_t units, const System& sys)
 {
-    return cp.Utf16Length(path) >= kMaxPathUnits;
+    return sys.codePage.Utf16Length(path) >= units;
+}
+
+// A path of the copy, too long for what the copy does with it: read or
+// write a file, or list a folder and make its copy.
+const std::string* TooLongEnd(const std::string& from, const std::string& to, bool isFolder, const System& sys)
+{
+    if (AtLeast(to, isFolder ? kMaxFolderPathUnits : kMaxPathUnits, sys))
+        return &to;
+    if (AtLeast(from, isFolder ? kMaxListedFolderUnits : kMaxPathUnits, sys))
+        return &from;
+    return nullptr;
 }
 
 // Depth first, so the first path found too long is the one to name.
@@ -15,10 +24,8 @@ std::string TooLongInside(const std::string& source, const std::string& destinat
     for (const FolderEntry& entry : sys.shell.ListFolder(source)) {
         const std::string from = source + "\\" + entry.name;
         const std::string to = destination + "\\" + entry.name;
-        if (TooLong(to, sys.codePage))
-            return to;
-        if (TooLong(from, sys.codePage))
-            return from;
+        if (const std::string* tooLong = TooLongEnd(from, to, entry.isFolder, sys))
+            return *tooLong;
         if (entry.isFolder) {
             if (std::string deep = TooLongInside(from, to, sys); !deep.empty())
                 return deep;
@@ -29,26 +36,16 @@ std::string TooLongInside(const std::string& source, const std::string& destinat
 
 } // namespace
 
-std::string TooLongPathOfCopy(const std::string& source, const std::string& folderToMake,
+std::string TooLongPathOfCopy(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
                               const std::string& destination, const System& sys)
 {
-    if (TooLong(source, sys.codePage))
+    if (AtLeast(source, kMaxPathUnits, sys))
         return source;
-    if (!folderToMake.empty() && sys.codePage.Utf16Length(folderToMake) >= kMaxFolderPathUnits)
+    if (!folderToMake.empty() && AtLeast(folderToMake, kMaxFolderPathUnits, sys))
         return folderToMake;
-    if (TooLong(destination, sys.codePage))
-        return destination;
-    if (IsDirectory(source, sys.shell))
+    if (const std::string* tooLong = TooLongEnd(source, destination, sourceIsFolder, sys))
+        return *tooLong;
+    if (sourceIsFolder)
         return TooLongInside(source, destination, sys);
     return std::string();
-}
-
-std::string TooLongPathMessage(const std::string& path, const CodePage& cp)
-{
-    // Built by appending: GCC 12 for i686 warns falsely (-Wrestrict) on the
-    // chain of + that says the same.
-    std::string text = "\"";
-    text += cp.ToUtf8(path);
-    text += "\" のパスが長すぎるため、コピーを作成できませんでした。";
-    return text;
 }

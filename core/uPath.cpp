@@ -36,3 +36,65 @@ std::string ResolveLongName(const std::string& path, LongNameFinder& finder, con
     // Each step works on a strictly shorter string, so the recursion ends.
     return ResolveLongName(parent, finder, cp) + "\\" + name;
 }
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool StartsWith(const std::string& s, std::size_t pos, const char* prefix)
+{
+    return s.compare(pos, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// The end of the component that starts at pos.
+std::size_t ComponentEnd(const std::string& path, std::size_t pos)
+{
+    while (pos < path.size() && !IsSeparator(path[pos]))
+        ++pos;
+    return pos;
+}
+
+std::size_t DriveRootLength(const std::string& path, std::size_t pos)
+{
+    if (path.size() < pos + 2 || path[pos + 1] != ':' || IsSeparator(path[pos]))
+        return 0;
+    return path.size() > pos + 2 && IsSeparator(path[pos + 2]) ? pos + 3 : pos + 2;
+}
+
+// \\server\share: the server and the share, with the share's closing
+// separator when there is one.
+std::size_t ShareRootLength(const std::string& path, std::size_t pos)
+{
+    std::size_t end = ComponentEnd(path, pos);
+    if (end < path.size())
+        end = ComponentEnd(path, end + 1);
+    return end < path.size() ? end + 1 : end;
+}
+
+} // namespace
+
+std::size_t RootLength(const std::string& path)
+{
+    if (StartsWith(path, 0, "\\\\?\\") || StartsWith(path, 0, "\\\\.\\")) {
+        if (StartsWith(path, 4, "UNC\\") || StartsWith(path, 4, "unc\\"))
+            return ShareRootLength(path, 8);
+        return DriveRootLength(path, 4);
+    }
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))
+        return ShareRootLength(path, 2);
+    return DriveRootLength(path, 0);
+}
+
+bool IsRoot(const std::string& path)
+{
+    const std::size_t root = RootLength(path);
+    return root > 0 && root == path.size();
+}
+
+std::string WithoutTrailingSeparators(std::string path)
+{
+    const std::size_t root = RootLength(path);
+    while (path.size() > root && IsSeparator(path.back()))
+        path.pop_back();
+    return path;
+}

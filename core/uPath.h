@@ -1,8 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include "CodePage.h"
 #include "LongNameFinder.h"
 #include "Shell.h"
+
+// The length of the root that path begins with: a drive (C: or C:\), a
+// share (\\server\share, with its closing backslash if it has one), either
+// behind \\?\ or \\.\ (\\?\UNC\server\share for a share); 0 for none.
+std::size_t RootLength(const std::string& path);
+// A drive or a share itself: nothing to make a copy of, or beside.
+bool IsRoot(const std::string& path);
+// The path less its closing backslashes and slashes, a root's excepted
+// (C:\ never becomes C:, which names the current folder of drive C).
+std::string WithoutTrailingSeparators(std::string path);
 
 // True when path names an existing folder.
 bool IsDirectory(const std::string& path, Shell& shell);

@@ -39,7 +39,8 @@ std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
             continue;
         const DWORD attributes = record.dwFileAttributes;
         const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-        entries.push_back(FoundEntry{record.cFileName, folder});
+        const bool hidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+        entries.push_back(FoundEntry{record.cFileName, folder, hidden});
     } while (FindNextFileW(search.Get(), &record));
     return entries;
 }

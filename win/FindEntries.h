@@ -6,6 +6,8 @@ struct FoundEntry {
     std::wstring name;
     // A folder to look into: a link to elsewhere is not, so a walk ends.
     bool isFolder = false;
+    // Hidden or system: not an item that a user means by a wildcard.
+    bool hidden = false;
 };
 
 // Every entry that the file search finds for pattern (a folder followed by

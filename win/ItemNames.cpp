@@ -1,11 +1,13 @@
 #include "ItemNames.h"
 
+#include "Messages.h"
 #include "WinText.h"
 
 std::wstring InvalidNameMessage(const std::wstring& item)
 {
-    return L"\"" + WithoutUnpairedSurrogates(item) +
-           L"\" の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
+    // Shown with U+FFFD in place of each unpaired surrogate: the unit count,
+    // and so the lines, stay those of the name.
+    return Utf8ToWide(PathMessage(kInvalidNameSentence, WideToUtf8(item)));
 }
 
 std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, HWND owner)
@@ -18,5 +20,5 @@ std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, HWND owner
 
 void RefuseInvalidName(const std::wstring& item, HWND owner)
 {
-    MessageBoxW(owner, InvalidNameMessage(item).c_str(), L"トメロ", MB_OK | MB_ICONWARNING);
+    MessageBoxW(owner, InvalidNameMessage(item).c_str(), Utf8ToWide(kCaption).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Messages.h"
 #include "uGlobal.h"
 #include "uPath.h"
 
@@ -36,6 +37,7 @@ protected:
 TEST_F(CopyEngineTest, FolderModeMakesTheMissingDateFolderThenCopiesIntoIt)
 {
     HistoryType = true;
+    fake.shell.files.insert("C:\\Docs\\report.doc");
     ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{"C:\\Docs\\2004-02-14"});
     ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14\\report.doc");
@@ -143,7 +145,7 @@ protected:
         EXPECT_TRUE(fake.shell.requests.empty());
         EXPECT_TRUE(fake.shell.madeDirectories.empty());
         ASSERT_EQ(fake.shell.messages.size(), 1u);
-        EXPECT_EQ(fake.shell.messages[0].text, "\"" + naming + "\" のパスが長すぎるため、コピーを作成できませんでした。");
+        EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kTooLongSentence, naming));
         EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
         EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
     }
@@ -168,6 +170,7 @@ TEST_F(PathLimitTest, FileNameModeTakesADestinationUpTo259Units)
 TEST_F(PathLimitTest, FolderModeMakesADateFolderUpTo247Units)
 {
     const std::string fits = FolderOfLength(237) + "a.txt";   // date folder of 247
+    fake.shell.files.insert(fits);
     ProcessItem(fits, "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{FolderOfLength(237) + "2004-02-14"});
     ExpectOneCopy(fits, FolderOfLength(237) + "2004-02-14\\a.txt");

@@ -92,6 +92,9 @@ DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
     seen.caption = WindowText(dialog);
     EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
     seen.pressed = pressed;
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    seen.width = frame.right - frame.left;
     seen.owner = GetWindow(dialog, GW_OWNER);
     if (seen.owner)
         seen.ownerClass = ClassName(seen.owner);

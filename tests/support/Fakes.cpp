@@ -57,6 +57,7 @@ FormatSettings Utf8FormatSettings()
 
 std::uint32_t FakeShell::FileAttributes(const std::string& path)
 {
+    queried.push_back(path);
     if (folders.count(path))
         return kFileAttributeDirectory;
     if (files.count(path))
@@ -75,6 +76,7 @@ bool FakeShell::MakeDirectory(const std::string& path)
 
 std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
 {
+    listed.push_back(path);
     const auto it = listings.find(path);
     return it == listings.end() ? std::vector<FolderEntry>() : it->second;
 }

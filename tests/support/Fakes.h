@@ -49,6 +49,9 @@ public:
     // folder -> its entries, for the listing of a folder item
     std::map<std::string, std::vector<FolderEntry>> listings;
     std::vector<ShellRequest> requests;
+    // Every path whose attributes were asked for, and every folder listed.
+    std::vector<std::string> queried;
+    std::vector<std::string> listed;
     struct Message { std::string text, caption; unsigned flags; };
     std::vector<Message> messages;
     bool throwOnFileOperation = false;

@@ -37,3 +37,8 @@ bool IsFolder(const std::wstring& path)
     const DWORD a = GetFileAttributesW(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+std::wstring PathMessageW(const char* sentence, const std::wstring& path)
+{
+    return Utf8ToWide(PathMessage(sentence, WideToUtf8(path)));
+}

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Fakes.h"
+#include "Messages.h"
 #include "Utf8CodePage.h"
 #include "WinFormatSettings.h"
 #include "WinProfileService.h"
@@ -40,6 +41,9 @@ public:
 private:
     std::wstring wide_;
 };
+
+// One of the program's own messages that name a path, as its box shows it.
+std::wstring PathMessageW(const char* sentence, const std::wstring& path);
 
 // Writes bytes to a file through the wide API (so any length and any name).
 void WriteBytes(const std::wstring& path, const std::string& bytes);

@@ -220,7 +220,7 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     DialogAnswerer answerer(IDOK);
     Process(source);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(answerer.Dialogs()[0].text, L"\"" + source + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kTooLongSentence, source));
     EXPECT_EQ(shell.lastResult, -1) << "the shell was asked";
     // Nothing beside the item: no copy, least of all at a cut name.
     WIN32_FIND_DATAW found;

@@ -370,7 +370,7 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
     SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a, item, c})), 0);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
-    EXPECT_EQ(answerer.Dialogs()[0].text, L"\"" + item + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kTooLongSentence, item));
     EXPECT_EQ(shell.Sources(), (std::vector<std::string>{WideToUtf8(a), WideToUtf8(c)}));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\c.txt"), "c");

@@ -6,6 +6,7 @@
 #include "WinLongNameFinder.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
+#include "Wildcards.h"
 #include "uGlobal.h"
 #include "uPath.h"
 
@@ -137,7 +138,7 @@ TEST_F(Startup, ANameThatIsNotValidUtf16IsNamedAndSkipped)
     RunTomelo(real.app, system, finder, Quoted({bad, plain}));
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
-    EXPECT_NE(answerer.Dialogs()[0].text.find(temp.Wide() + L"x\xFFFD" L".txt"), std::wstring::npos);
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kInvalidNameSentence, temp.Wide() + L"x\xFFFD" L".txt"));
     EXPECT_EQ(shell.Sources(), std::vector<std::string>{WideToUtf8(plain)});
 }
 
@@ -202,14 +203,93 @@ TEST_F(Startup, AWildcardStandsForEveryMatchSortedIgnoringCase)
     EXPECT_TRUE(IsFolder(temp.Wide() + L"sub_d.txt"));
 }
 
-TEST_F(Startup, AWildcardThatMatchesNothingGoesToTheShellAsItIs)
+TEST_F(Startup, AWildcardThatMatchesNothingIsRefusedNamingTheArgumentAsTyped)
 {
-    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"*.none"), std::vector<std::wstring>{temp.Wide() + L"*.none"});
-    EXPECT_EQ(ExpandWildcards(L"plain.txt"), std::vector<std::wstring>{L"plain.txt"});
+    EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"*.none", DateFormat, system).empty());
+    EXPECT_EQ(ExpandWildcards(L"plain.txt", DateFormat, system), std::vector<std::wstring>{L"plain.txt"});
     MakeFile(L"q1.txt");
     // Only the last component is searched; "?" counts like "*".
-    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"q?.txt"), std::vector<std::wstring>{temp.Wide() + L"q1.txt"});
-    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"."), std::vector<std::wstring>{temp.Wide() + L"."});
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"q?.txt", DateFormat, system),
+              std::vector<std::wstring>{temp.Wide() + L"q1.txt"});
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L".", DateFormat, system), std::vector<std::wstring>{temp.Wide() + L"."});
+
+    const std::wstring plain = MakeFile(L"plain.txt");
+    DialogAnswerer answerer;
+    EXPECT_EQ(RunTomelo(real.app, system, finder, L"tomelo.exe \"" + temp.Wide() + L"*.none\" \"" + plain + L"\""), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kNoMatchSentence, temp.Wide() + L"*.none"));
+    EXPECT_EQ(answerer.Dialogs()[0].ownerClass, L"TomeloApplication");
+    EXPECT_EQ(shell.Sources(), std::vector<std::string>{WideToUtf8(plain)});
+}
+
+TEST_F(Startup, AWildcardLeavesOutHiddenAndSystemItemsAndTodaysCopies)
+{
+    for (const wchar_t* name : {L"a.txt", L"h.txt", L"s.txt", L"b2004-02-14.txt"})
+        MakeFile(name);
+    SetFileAttributesW((temp.Wide() + L"h.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW((temp.Wide() + L"s.txt").c_str(), FILE_ATTRIBUTE_SYSTEM);
+    CreateDirectoryW((temp.Wide() + L"2004-02-14").c_str(), nullptr);
+    CreateDirectoryW((temp.Wide() + L"2004-02-13").c_str(), nullptr);
+    const std::wstring all = temp.Wide() + L"*";
+    const std::wstring dir = temp.Wide();
+
+    // Folder mode: today's date folder is no item; an earlier one is.
+    HistoryType = true;
+    EXPECT_EQ(ExpandWildcards(all, "yyyy-mm-dd", system),
+              (std::vector<std::wstring>{dir + L"2004-02-13", dir + L"a.txt", dir + L"b2004-02-14.txt"}));
+    // File-name mode: a copy made today is no item, whatever its kind.
+    HistoryType = false;
+    DateAddPosition = 1;
+    EXPECT_EQ(ExpandWildcards(all, "yyyy-mm-dd", system),
+              (std::vector<std::wstring>{dir + L"2004-02-13", dir + L"a.txt"}));
+    // Matches that are all left out are no match at all.
+    EXPECT_EQ(ExpandWildcards(temp.Wide() + L"?.txt", "yyyy-mm-dd", system),
+              std::vector<std::wstring>{dir + L"a.txt"});
+    EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"h*", "yyyy-mm-dd", system).empty());
+    EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"s.*", "yyyy-mm-dd", system).empty());
+    EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"b*.txt", "yyyy-mm-dd", system).empty());
+}
+
+TEST(Wildcards, MatchTheLongNameAsTheFileSearchDoes)
+{
+    struct Case { const wchar_t* pattern; const wchar_t* name; bool matches; };
+    const Case cases[] = {
+        // The search also matches the 8.3 alias (REPORT~1.DOC): a long name
+        // must match on its own.
+        {L"*.doc", L"report.docx", false},
+        {L"*.doc", L"report.doc", true},
+        {L"*.DOC", L"Report.doc", true},
+        {L"*", L"README", true},
+        {L"*.*", L"README", true},
+        {L"*.*", L"a.b.c", true},
+        {L"*.", L"README", true},
+        {L"*.", L"a.txt", false},
+        {L"*.txt", L"a.b.txt", true},
+        {L"a?.txt", L"a.txt", true},
+        {L"a?.txt", L"ab.txt", true},
+        {L"a?.txt", L"abc.txt", false},
+        {L"a?c", L"abc", true},
+        {L"a?c", L"ac", false},
+        {L"*x*y*z*", L"axbyczd", true},
+        {L"*x*y*z*", L"axbzcyd", false},
+        {L"報告*", L"報告書.doc", true},
+        {L"データ?.txt", L"データ1.txt", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << WideToUtf8(c.pattern) << " " << WideToUtf8(c.name);
+    // Many stars over a long name still end at once.
+    EXPECT_FALSE(MatchesWildcard(std::wstring(40, L'*') + L"b", std::wstring(255, L'a')));
+}
+
+TEST_F(Startup, AnArgumentEndingInASeparatorNamesTheFolderItself)
+{
+    CreateDirectoryW((temp.Wide() + L"reports").c_str(), nullptr);
+    for (const wchar_t* typed : {L"reports\\", L"reports/", L"reports\\\\"}) {
+        const auto path = ItemFromArgument(temp.Wide() + typed, system, finder, real.app.Handle());
+        EXPECT_EQ(path, temp.Utf8() + "reports") << WideToUtf8(typed);
+    }
+    EXPECT_EQ(ItemFromArgument(L"C:\\", system, finder, real.app.Handle()), "C:\\");
 }
 
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)

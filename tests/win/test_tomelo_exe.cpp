@@ -264,7 +264,7 @@ TEST_F(TomeloExe, APathTooLongIsRefusedAndTheOthersAreDated)
     ASSERT_EQ(run.dialogs.size(), 1u);
     ExpectTheHiddenOwner(run.dialogs);
     EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
-    EXPECT_EQ(run.dialogs[0].text, L"\"" + longItem + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kTooLongSentence, longItem));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\a.txt"), "a.txt");
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\c.txt"), "c.txt");
     EXPECT_FALSE(Exists(deepFolder + L"dated"));
@@ -286,7 +286,7 @@ TEST_F(TomeloExe, AFolderWithOneFileTooDeepIsRefusedNamingIt)
 
     const ChildRun run = Run(Quote(tree), 1);
     ASSERT_EQ(run.dialogs.size(), 1u);
-    EXPECT_EQ(run.dialogs[0].text, L"\"" + deepCopy + L"\" のパスが長すぎるため、コピーを作成できませんでした。");
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kTooLongSentence, deepCopy));
     EXPECT_FALSE(Exists(temp.Wide() + L"dated"));
 }
 
@@ -315,6 +315,113 @@ TEST_F(TomeloExe, AWildcardInFolderModeNeverCopiesTheDateFolderIntoItself)
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\two.txt"), "two.txt");
     EXPECT_TRUE(IsFolder(temp.Wide() + L"dated\\app"));
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\dated"));
+}
+
+TEST_F(TomeloExe, AnArgumentEndingInASeparatorDatesTheFolderItself)
+{
+    // As a prompt's Tab completion writes it: the folder, not a place in it.
+    Settings("DateFormat=\"'dated'\"\r\n");
+    CreateDirectoryW((temp.Wide() + L"reports").c_str(), nullptr);
+    WriteBytes(temp.Wide() + L"reports\\r.txt", "r");
+    Run(L".\\reports\\");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\reports\\r.txt"), "r");
+    EXPECT_FALSE(Exists(temp.Wide() + L"reports\\dated"));
+}
+
+TEST_F(TomeloExe, ARootIsRefusedAndTheOthersAreDated)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    const std::wstring a = MakeFile(L"a.txt");
+    const ChildRun run = Run(L"C:\\ " + Quote(a), 1);
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kRootSentence, L"C:\\"));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a-x.txt"), "a.txt");
+    EXPECT_FALSE(Exists(L"C:\\-x"));
+}
+
+TEST_F(TomeloExe, AMissingItemInFolderModeLeavesNoDateFolder)
+{
+    // Windows' shell then reports the missing item; Wine's says nothing.
+    Settings("DateFormat=\"'dated'\"\r\n");
+    Run(L"nosuch.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated"));
+}
+
+TEST_F(TomeloExe, AWildcardThatMatchesNothingIsNamedAsTyped)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const ChildRun run = Run(L"*.none", 1);
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kNoMatchSentence, L"*.none"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated"));
+}
+
+TEST_F(TomeloExe, ASecondWildcardRunOnTheSameDayTakesNeitherTodaysCopiesNorHiddenItems)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    MakeFile(L"a.txt");
+    MakeFile(L"b-x.txt");   // today's copy of a b.txt that has gone since
+    MakeFile(L"h.txt");
+    SetFileAttributesW((temp.Wide() + L"h.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    // No same-name message for b-x.txt, nothing for the hidden file.
+    Run(L"*.txt");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"a-x.txt"), "a.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"h-x.txt"));
+
+    // Folder mode: today's date folder is never copied into itself.
+    Settings("DateFormat=\"'dated'\"\r\n");
+    CreateDirectoryW((temp.Wide() + L"dated").c_str(), nullptr);
+    Run(L"*");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\a.txt"), "a.txt");
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated\\dated"));
+}
+
+// The system's dots per inch for the programs started after it is set.
+class SystemDpi {
+public:
+    explicit SystemDpi(DWORD dpi)
+    {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                        nullptr);
+        DWORD size = sizeof old_;
+        hadOld_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
+                  ERROR_SUCCESS;
+        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+    ~SystemDpi()
+    {
+        if (hadOld_)
+            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
+        else
+            RegDeleteValueW(key_, L"LogPixels");
+        RegCloseKey(key_);
+    }
+    SystemDpi(const SystemDpi&) = delete;
+    SystemDpi& operator=(const SystemDpi&) = delete;
+
+private:
+    HKEY key_ = nullptr;
+    DWORD old_ = 0;
+    bool hadOld_ = false;
+};
+
+TEST_F(TomeloExe, AMessageNamingALongPathStaysNarrowerThan800PixelsAt96And144Dpi)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring deepFolder = MakeDeepFolder(temp.Wide() + L"long\\", 260);
+    const std::wstring longItem = deepFolder + L"x.txt";
+    WriteBytes(longItem, "x");
+    for (DWORD dpi : {96u, 144u}) {
+        const SystemDpi system(dpi);
+        const ChildRun run = Run(Quote(longItem), 1);
+        ASSERT_EQ(run.dialogs.size(), 1u);
+        EXPECT_EQ(run.dialogs[0].text, PathMessageW(kTooLongSentence, longItem));
+        EXPECT_LT(run.dialogs[0].width, 800) << dpi << " dpi";
+        EXPECT_GT(run.dialogs[0].width, 0);
+    }
 }
 
 } // namespace

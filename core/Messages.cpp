@@ -1,0 +1,76 @@
+#include "Messages.h"
+
+#include "Utf8.h"
+
+namespace {
+
+// The units and bytes of the character at pos; a byte that starts no
+// character counts one of each, as Windows puts U+FFFD there.
+std::size_t CharBytes(std::string_view s, std::size_t pos)
+{
+    const std::size_t length = Utf8SequenceLength(s, pos);
+    return length == 0 ? 1 : length;
+}
+
+} // namespace
+
+std::vector<std::string> PathLines(std::string_view path)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t lineUnits = 0;
+    for (std::size_t pos = 0; pos < path.size();) {
+        // The next piece: up to and including a backslash, or the rest.
+        const std::size_t slash = path.find('\\', pos);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
+        const std::string_view piece = path.substr(pos, end - pos);
+        const std::size_t units = Utf16Length(piece);
+        if (lineUnits + units <= kPathLineUnits) {
+            line += piece;
+            lineUnits += units;
+        } else {
+            // A piece that fits a line starts one; a longer one fills this
+            // line and goes on, cut between characters.
+            if (units <= kPathLineUnits) {
+                lines.push_back(std::move(line));
+                line.clear();
+                lineUnits = 0;
+            }
+            for (std::size_t i = 0; i < piece.size();) {
+                const std::size_t bytes = CharBytes(piece, i);
+                const std::size_t charUnits = Utf16Length(piece.substr(i, bytes));
+                if (lineUnits + charUnits > kPathLineUnits) {
+                    lines.push_back(std::move(line));
+                    line.clear();
+                    lineUnits = 0;
+                }
+                line += piece.substr(i, bytes);
+                lineUnits += charUnits;
+                i += bytes;
+            }
+        }
+        pos = end;
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string PathMessage(std::string_view sentence, std::string_view path)
+{
+    std::string text(sentence);
+    text += "\n";
+    for (const std::string& line : PathLines(path)) {
+        text += "\n";
+        text += line;
+    }
+    return text;
+}
+
+std::string SameNameMessage(const std::string& newName)
+{
+    std::string text = "日付を付けた場合も同一ファイル名 \"";
+    text += newName;
+    text += "\" となる為、コピーを作成できませんでした。";
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The program's own messages: one caption, and one shape for every message
+// that names a path, so that a long path never makes a box wider than the
+// screen.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr char kCaption[] = "トメロ";
+
+inline constexpr char kTooLongSentence[] = "次のパスが長すぎるため、コピーを作成できませんでした。";
+inline constexpr char kInvalidNameSentence[] =
+    "次の項目の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
+inline constexpr char kRootSentence[] = "次の場所はドライブまたは共有のルートのため、コピーを作成できませんでした。";
+inline constexpr char kNoMatchSentence[] = "次の指定に一致する項目がないため、コピーを作成できませんでした。";
+
+// The longest line of a path in a message, in UTF-16 units.
+inline constexpr std::size_t kPathLineUnits = 60;
+
+// The path in lines of at most kPathLineUnits units, broken after its
+// backslashes where it can be (inside a longer component where it cannot,
+// never inside a character); joined again they give the path exactly.
+std::vector<std::string> PathLines(std::string_view path);
+
+// The sentence, a blank line, then the path's lines.
+std::string PathMessage(std::string_view sentence, std::string_view path);
+
+// The message that refuses a copy under the item's own name.
+std::string SameNameMessage(const std::string& newName);
