@@ -27,6 +27,43 @@ int KeepOnDesktop(int stored, int desktop, int size)
     return place;
 }
 
+// While dropped items are copied the window takes no input, as the owner of
+// a modal box does not; afterwards it is active again with the focus where
+// it was, not on the hidden window that owned the copy's dialogs.
+class InputPause {
+public:
+    explicit InputPause(HWND window) : window_(window), focus_(GetFocus())
+    {
+        EnableWindow(window_, FALSE);
+    }
+    ~InputPause()
+    {
+        EnableWindow(window_, TRUE);
+        if (GetActiveWindow() != window_)
+            SetActiveWindow(window_);
+        if (focus_ && IsChild(window_, focus_))
+            SetFocus(focus_);
+    }
+    InputPause(const InputPause&) = delete;
+    InputPause& operator=(const InputPause&) = delete;
+
+private:
+    HWND window_;
+    HWND focus_;
+};
+
+// True for as long as it lives, whatever leaves the scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 } // namespace
 
 TTomelo::TTomelo(TApplication& owner, const System& sys)
@@ -87,6 +124,12 @@ LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DROPFILES:
         WMDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case WM_CLOSE:
+        if (dropping_) {
+            closeRequested_ = true;
+            return 0;
+        }
+        break;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == lblUsage.Handle()) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -221,11 +264,29 @@ bool TTomelo::CheckDateFormat(const std::string& pattern)
 
 void TTomelo::WMDropFiles(HDROP drop)
 {
-    CaptureSettings();
-    const DropGuard guard(drop);
-    for (const std::wstring& name : guard.Names()) {
-        if (auto path = ItemPathOrRefuse(name, Handle()))
-            ProcessItem(*path, ::DateFormat, sys_);
+    pendingDrops_.push_back(std::make_unique<DropGuard>(drop));
+    if (!dropping_)
+        ProcessDrops();
+}
+
+void TTomelo::ProcessDrops()
+{
+    {
+        const ScopedFlag busy(dropping_);
+        const InputPause pause(Handle());
+        while (!pendingDrops_.empty()) {
+            const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
+            pendingDrops_.pop_front();
+            CaptureSettings();
+            for (const std::wstring& name : guard->Names()) {
+                if (auto path = ItemPathOrRefuse(name, Handle()))
+                    ProcessItem(*path, ::DateFormat, sys_);
+            }
+        }
+    }
+    if (closeRequested_) {
+        closeRequested_ = false;
+        Close();
     }
 }
 

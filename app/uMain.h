@@ -4,9 +4,11 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
+#include "DropFiles.h"
 #include "Form.h"
 #include "System.h"
 #include "ToolTip.h"
@@ -53,6 +55,8 @@ private:
     void CaptureSettings();
     bool CheckDateFormat(const std::string& pattern);
     void WMDropFiles(HDROP drop);
+    // The dated copies of every drop waiting, one drop after the other.
+    void ProcessDrops();
     void Place();
     // The format box's text; an unpaired surrogate reads as U+FFFD, which
     // the check refuses.
@@ -61,4 +65,10 @@ private:
     const System& sys_;
     std::string FLastFormat;
     std::unique_ptr<ToolTip> hint_;
+    // Drops that came while another was being processed (the shell's
+    // dialogs run a message loop), and a close asked for meanwhile: both
+    // wait until the current drop is done.
+    std::deque<std::unique_ptr<DropGuard>> pendingDrops_;
+    bool dropping_ = false;
+    bool closeRequested_ = false;
 };

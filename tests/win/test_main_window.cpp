@@ -378,6 +378,59 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
     EXPECT_TRUE(IsWindow(window->Handle()));
 }
 
+// Passes every call on; when the program shows its first message, runs
+// what a user might do while that message is up.
+class InterruptedShell final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        if (whileTheMessageIsUp) {
+            const auto meanwhile = std::move(whileTheMessageIsUp);
+            whileTheMessageIsUp = nullptr;
+            meanwhile();
+        }
+        ForwardingShell::ShowMessage(text, caption, flags);
+    }
+    std::function<void()> whileTheMessageIsUp;
+};
+
+TEST_F(MainWindow, ADropTakesNoInputUntilItsItemsAreDoneAndGivesTheFocusBack)
+{
+    InterruptedShell interrupted{shell};
+    const System sys{{real.clock, formatSettings, real.codePage}, interrupted, real.profiles, system.exeName};
+    window = OpenMainWindow(real.app, sys);
+    SetFocus(window->chkStayOnTop.Handle());
+    const std::wstring a = temp.Wide() + L"a.txt";
+    const std::wstring b = temp.Wide() + L"b.txt";
+    WriteBytes(a, "a");
+    WriteBytes(b, "b");
+    HWND main = window->Handle();
+    bool enabledMeanwhile = true;
+    // A second drop and a close request arrive while the root's refusal is
+    // up; the message box's own loop hands them to the window.
+    interrupted.whileTheMessageIsUp = [&] {
+        enabledMeanwhile = IsWindowEnabled(main) != FALSE;
+        PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({b})), 0);
+        PostMessageW(main, WM_CLOSE, 0, 0);
+    };
+    DialogAnswerer answerer;
+    SendMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({L"C:\\", a})), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kRootSentence, L"C:\\"));
+    EXPECT_FALSE(enabledMeanwhile);
+    // The second drop after the first, never inside it.
+    EXPECT_EQ(shell.Sources(), (std::vector<std::string>{WideToUtf8(a), WideToUtf8(b)}));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), window->chkStayOnTop.Handle());
+    // The close that waited comes now.
+    ASSERT_TRUE(IsWindow(main));
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(Exists(ini));
+}
+
 TEST_F(MainWindow, CancelLeavesTheSettingsFileAsItWas)
 {
     const std::string before = "[Section]\r\nHistoryType=1\r\n";
