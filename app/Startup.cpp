@@ -67,7 +67,7 @@ void RunBatch(TApplication& application, const System& sys, LongNameFinder& sear
             RefuseNoMatch(argument.typed, sys);
         for (const std::wstring& item : argument.items) {
             const std::string pattern = DateFormat;
-            if (auto path = ItemFromArgument(item, sys, finder, application.Handle()))
+            if (auto path = ItemFromArgument(item, finder, application.Handle()))
                 ProcessItem(*path, pattern, sys);
         }
     }
@@ -109,8 +109,7 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const st
     return matches;
 }
 
-std::optional<std::string> ItemFromArgument(const std::wstring& argument, const System& sys, LongNameFinder& finder,
-                                            HWND owner)
+std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, HWND owner)
 {
     const std::wstring full = FullPath(argument);
     const auto exact = ItemPathOrRefuse(full, owner);
@@ -125,7 +124,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, const 
         RefuseInvalidName(full, owner);
         return std::nullopt;
     }
-    return ResolveLongName(path, finder, sys.codePage);
+    return ResolveLongName(path, finder);
 }
 
 int RunTomelo(TApplication& application, const System& sys, LongNameFinder& finder, const std::wstring& commandLine)

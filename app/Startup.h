@@ -27,5 +27,4 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const st
 // drive C's), without closing separators (a root keeps its own), in UTF-8
 // and resolved to long names. Nothing when the name is not valid UTF-16;
 // the user is then told.
-std::optional<std::string> ItemFromArgument(const std::wstring& argument, const System& sys, LongNameFinder& finder,
-                                            HWND owner);
+std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, HWND owner);

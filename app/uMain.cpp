@@ -1,6 +1,6 @@
 #include "uMain.h"
 
-#include "AnsiPath.h"
+#include "PathParts.h"
 #include "Application.h"
 #include "DropFiles.h"
 #include "ItemNames.h"
@@ -255,7 +255,7 @@ bool TTomelo::CheckDateFormat(const std::string& pattern)
         return false;
     }
     const std::string text = MakeDateText(pattern, sys_);
-    if (LastDelimiter(kInvalidNameChars, text, sys_.codePage) == std::string::npos)
+    if (LastDelimiter(kInvalidNameChars, text) == std::string::npos)
         return true;
     MessageBoxW(Handle(), L"\\/:*?\"<>| はファイル/フォルダ名に使用できません。", L"トメロ",
                 MB_OK | MB_ICONINFORMATION);

@@ -49,8 +49,6 @@ std::string TOption::GetSpecialFolderPath(int csidl) const
     PIDLIST_ABSOLUTE list = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(Application().Handle(), csidl, &list)) || !list)
         return std::string();
-    // Read in UTF-16: the A call would hand back a best-fit look-alike of a
-    // folder name that the code page cannot hold.
     wchar_t path[MAX_PATH] = {};
     const BOOL ok = SHGetPathFromIDListW(list, path);
     ComTaskMemFree(list);

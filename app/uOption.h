@@ -22,8 +22,8 @@ public:
     void btnShortCutClick();
     void btnSendToClick();
 
-    // The file-system path of a special folder (a CSIDL value) in the ANSI
-    // code page; empty when the shell cannot give one.
+    // The file-system path of a special folder (a CSIDL value) in UTF-8;
+    // empty when the shell cannot give one.
     std::string GetSpecialFolderPath(int csidl) const;
 
 private:

@@ -1,14 +1,11 @@
 #include "SCMake.h"
 
-#include "AnsiPath.h"
 #include "ComLibrary.h"
+#include "PathParts.h"
 #include "Utf8.h"
-#include "Utf8CodePage.h"
 #include "WinText.h"
 
 namespace {
-
-const Utf8CodePage kUtf8;
 
 // The class library's modifier bits and the shell's (HOTKEYF_SHIFT,
 // HOTKEYF_CONTROL, HOTKEYF_ALT, in the hotkey's high byte).
@@ -142,7 +139,7 @@ int32_t TSCMake::CreateLink()
 
 int32_t TSCMake::AnalizeLink(std::string path)
 {
-    if (!IsWellFormedUtf8(path) || ExtractFileExt(path, kUtf8) != ".lnk")
+    if (!IsWellFormedUtf8(path) || ExtractFileExt(path) != ".lnk")
         return -1;
     ComPtr<IShellLinkW> link;
     if (FAILED(CreateShellLink(link.Put())))
@@ -154,8 +151,8 @@ int32_t TSCMake::AnalizeLink(std::string path)
     if (!ToWideName(path, wideName) || FAILED(file->Load(wideName.c_str(), STGM_READ)))
         return -1;
 
-    SCName = ChangeFileExt(ExtractFileName(path, kUtf8), "", kUtf8);
-    SCDir = ExtractFileDir(path, kUtf8);
+    SCName = ChangeFileExt(ExtractFileName(path), "");
+    SCDir = ExtractFileDir(path);
 
     // A call that fails leaves an empty text, never the previous one.
     wchar_t text[MAX_PATH];

@@ -1,6 +1,6 @@
 #include "CopyEngine.h"
 
-#include "AnsiPath.h"
+#include "PathParts.h"
 #include "DatedNames.h"
 #include "Messages.h"
 #include "PathLimits.h"
@@ -47,40 +47,39 @@ void ProcessItem(std::string path, std::string pattern, const System& sys)
         Warn(PathMessage(kRootSentence, path), sys);
         return;
     }
-    const CodePage& cp = sys.codePage;
     const std::uint32_t attributes = sys.shell.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
     if (HistoryType) {
         const std::string folder = MakeFolderName(pattern, sys);
-        const std::string dateFolder = ExtractFilePath(path, cp) + folder;
-        if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path, cp), sys))
+        const std::string dateFolder = ExtractFilePath(path) + folder;
+        if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
             return;
         CopyIntoDateFolder(path, folder, exists, sys);
         return;
     }
     const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
-    if (ExtractFileName(path, cp) == newName) {
+    if (ExtractFileName(path) == newName) {
         Warn(SameNameMessage(newName), sys);
         return;
     }
-    if (RefusedForLength(path, isFolder, "", ExtractFilePath(path, cp) + newName, sys))
+    if (RefusedForLength(path, isFolder, "", ExtractFilePath(path) + newName, sys))
         return;
     CopyWithDatedName(path, newName, sys);
 }
 
 void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
 {
-    const std::string dir = ExtractFilePath(path, sys.codePage);
+    const std::string dir = ExtractFilePath(path);
     // A folder that cannot be made shows up as the shell's own failure below.
     if (itemExists && !IsDirectory(dir + folder, sys.shell))
         sys.shell.MakeDirectory(dir + folder);
-    CopyItem(path, dir + folder + "\\" + ExtractFileName(path, sys.codePage), sys);
+    CopyItem(path, dir + folder + "\\" + ExtractFileName(path), sys);
 }
 
 void CopyWithDatedName(std::string path, std::string newName, const System& sys)
 {
-    CopyItem(path, ExtractFilePath(path, sys.codePage) + newName, sys);
+    CopyItem(path, ExtractFilePath(path) + newName, sys);
 }
 
 void CopyItem(std::string source, std::string destination, const System& sys)
@@ -104,7 +103,7 @@ int ShellFileOperation(unsigned function, std::string source, std::string destin
 
 bool IsTodaysCopy(const std::string& path, bool isFolder, const std::string& pattern, const System& sys)
 {
-    const std::string name = ExtractFileName(path, sys.codePage);
+    const std::string name = ExtractFileName(path);
     if (HistoryType)
         return isFolder && name == MakeFolderName(pattern, sys);
     return name == MakeDatedName(path, pattern, DateAddPosition, sys);

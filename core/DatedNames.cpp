@@ -1,6 +1,6 @@
 #include "DatedNames.h"
 
-#include "AnsiPath.h"
+#include "PathParts.h"
 #include "FormatDateTime.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string MakeDateText(std::string pattern, const DateContext& ctx)
 {
     if (pattern.empty())
         pattern = "yyyymmdd";
-    return FormatDateTime(pattern, ctx.clock.Now(), ctx.formatSettings, ctx.codePage);
+    return FormatDateTime(pattern, ctx.clock.Now(), ctx.formatSettings);
 }
 
 std::string MakeFolderName(std::string pattern, const DateContext& ctx)
@@ -36,8 +36,8 @@ std::string MakeFolderName(std::string pattern, const DateContext& ctx)
 
 std::string MakeDatedName(std::string path, std::string pattern, int position, const DateContext& ctx)
 {
-    const std::string ext = ExtractFileExt(path, ctx.codePage);
-    std::string base = ChangeFileExt(ExtractFileName(path, ctx.codePage), "", ctx.codePage);
+    const std::string ext = ExtractFileExt(path);
+    std::string base = ChangeFileExt(ExtractFileName(path), "");
     base = StripDate(base, pattern, position, ctx);
     const std::string date = MakeDateText(pattern, ctx);
     return (position == 0 ? date + base : base + date) + ext;

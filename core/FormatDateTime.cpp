@@ -1,5 +1,7 @@
 #include "FormatDateTime.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -79,21 +81,16 @@ const Era* EraOf(const DateTime& t, const std::vector<Era>& eras)
 
 class Formatter {
 public:
-    Formatter(const DateTime& t, const FormatSettings& fs, const CodePage& cp) : t_(t), fs_(fs), cp_(cp) {}
+    Formatter(const DateTime& t, const FormatSettings& fs) : t_(t), fs_(fs) {}
 
     void Append(const std::string& f);
     std::string Result() { return std::move(out_); }
 
 private:
-    bool IsLead(char c) const { return cp_.IsLeadByte(static_cast<unsigned char>(c)); }
-
-    std::size_t CharLength(const std::string& s, std::size_t pos) const { return cp_.CharLength(s, pos); }
-
     bool TwelveHourAhead(const std::string& f, std::size_t pos) const;
 
     const DateTime& t_;
     const FormatSettings& fs_;
-    const CodePage& cp_;
     std::string out_;
     int level_ = 0;
 };
@@ -105,10 +102,6 @@ bool Formatter::TwelveHourAhead(const std::string& f, std::size_t pos) const
 {
     while (pos < f.size()) {
         const char c = f[pos];
-        if (IsLead(c)) {
-            pos += CharLength(f, pos);
-            continue;
-        }
         if (c == 'h' || c == 'H')
             return false;
         if (c == 'a' || c == 'A')
@@ -116,7 +109,7 @@ bool Formatter::TwelveHourAhead(const std::string& f, std::size_t pos) const
         ++pos;
         if (c == '\'' || c == '"') {
             while (pos < f.size() && f[pos] != c)
-                pos += CharLength(f, pos);
+                ++pos;
             if (pos < f.size())
                 ++pos;
         }
@@ -137,13 +130,6 @@ void Formatter::Append(const std::string& f)
     std::size_t i = 0;
     while (i < f.size()) {
         const char starter = f[i];
-        if (IsLead(starter)) {
-            const std::size_t length = CharLength(f, i);
-            out_.append(f, i, length);
-            i += length;
-            lastToken = ' ';
-            continue;
-        }
         ++i;
 
         char token = ToUpperAscii(starter);
@@ -170,7 +156,7 @@ void Formatter::Append(const std::string& f)
         case 'G': {
             const std::size_t count = takeCount();
             if (const Era* era = EraOf(t_, fs_.eras); era && !era->name.empty())
-                out_.append(era->name, 0, count == 1 ? CharLength(era->name, 0) : era->name.size());
+                out_.append(era->name, 0, count == 1 ? Utf8CharLength(era->name, 0) : era->name.size());
             break;
         }
         case 'E': {
@@ -264,10 +250,9 @@ void Formatter::Append(const std::string& f)
             break;
         case '\'':
         case '"': {
-            // Step over double-byte characters whole so a trail byte never closes the quote.
             const std::size_t first = i;
             while (i < f.size() && f[i] != starter)
-                i += CharLength(f, i);
+                ++i;
             out_.append(f, first, i - first);
             if (i < f.size())
                 ++i;
@@ -283,9 +268,9 @@ void Formatter::Append(const std::string& f)
 
 }  // namespace
 
-std::string FormatDateTime(const std::string& pattern, const DateTime& t, const FormatSettings& fs, const CodePage& cp)
+std::string FormatDateTime(const std::string& pattern, const DateTime& t, const FormatSettings& fs)
 {
-    Formatter formatter(t, fs, cp);
+    Formatter formatter(t, fs);
     formatter.Append(pattern);
     return formatter.Result();
 }

@@ -11,9 +11,8 @@ struct Era {
     std::string name;   // e.g. the two characters of 平成
 };
 
-// The regional data behind the date formatter, in the text of the code page
-// the formatter walks (UTF-8 in the program). On Windows it comes from the
-// user's locale; tests give their own.
+// The regional data behind the date formatter, in UTF-8. On Windows it
+// comes from the user's locale; tests give their own.
 struct FormatSettings {
     std::string dateSeparator = "/";
     std::string timeSeparator = ":";

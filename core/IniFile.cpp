@@ -8,8 +8,8 @@ namespace {
 constexpr size_t kReadBufferSize = 2048;
 }
 
-TIniFile::TIniFile(std::string fileName, ProfileService& service, const CodePage& cp)
-    : fileName_(std::move(fileName)), service_(service), cp_(cp)
+TIniFile::TIniFile(std::string fileName, ProfileService& service)
+    : fileName_(std::move(fileName)), service_(service)
 {
 }
 
@@ -46,7 +46,7 @@ std::string ProfileValue(const std::string& value)
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     if (!service_.WriteString(fileName_, section, key, ProfileValue(value)))
-        throw Exception(cp_.ToUtf8(fileName_) + " に書き込めません");
+        throw Exception(fileName_ + " に書き込めません");
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)

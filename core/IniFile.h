@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include "CodePage.h"
 #include "ProfileService.h"
 
 // What is stored for value so that the profile service reads value back.
@@ -10,7 +9,7 @@ std::string ProfileValue(const std::string& value);
 // each handed straight to the profile service. Opening it opens nothing.
 class TIniFile {
 public:
-    TIniFile(std::string fileName, ProfileService& service, const CodePage& cp);
+    TIniFile(std::string fileName, ProfileService& service);
 
     const std::string& FileName() const { return fileName_; }
 
@@ -26,5 +25,4 @@ public:
 private:
     std::string fileName_;
     ProfileService& service_;
-    const CodePage& cp_;
 };

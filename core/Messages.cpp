@@ -2,18 +2,6 @@
 
 #include "Utf8.h"
 
-namespace {
-
-// The units and bytes of the character at pos; a byte that starts no
-// character counts one of each, as Windows puts U+FFFD there.
-std::size_t CharBytes(std::string_view s, std::size_t pos)
-{
-    const std::size_t length = Utf8SequenceLength(s, pos);
-    return length == 0 ? 1 : length;
-}
-
-} // namespace
-
 std::vector<std::string> PathLines(std::string_view path)
 {
     std::vector<std::string> lines;
@@ -37,7 +25,7 @@ std::vector<std::string> PathLines(std::string_view path)
                 lineUnits = 0;
             }
             for (std::size_t i = 0; i < piece.size();) {
-                const std::size_t bytes = CharBytes(piece, i);
+                const std::size_t bytes = Utf8CharLength(piece, i);
                 const std::size_t charUnits = Utf16Length(piece.substr(i, bytes));
                 if (lineUnits + charUnits > kPathLineUnits) {
                     lines.push_back(std::move(line));

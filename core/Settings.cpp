@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "AnsiPath.h"
+#include "PathParts.h"
 #include "IniFile.h"
 
 namespace {
@@ -29,12 +29,12 @@ void ResetSettings()
 
 std::string SettingsFilePath(const System& sys)
 {
-    return ExtractFilePath(sys.exeName, sys.codePage) + "tomelo.ini";
+    return ExtractFilePath(sys.exeName) + "tomelo.ini";
 }
 
 void ReadSettings(const System& sys)
 {
-    const TIniFile ini(SettingsFilePath(sys), sys.profiles, sys.codePage);
+    const TIniFile ini(SettingsFilePath(sys), sys.profiles);
     HistoryType = ini.ReadBool(kSection, "HistoryType", true);
     DateAddPosition = ini.ReadInteger(kSection, "DateAddPosition", 0);
     DateFormat = ini.ReadString(kSection, "DateFormat", kDefaultDateFormat);
@@ -46,7 +46,7 @@ void ReadSettings(const System& sys)
 
 void WriteSettings(const System& sys)
 {
-    TIniFile ini(SettingsFilePath(sys), sys.profiles, sys.codePage);
+    TIniFile ini(SettingsFilePath(sys), sys.profiles);
     ini.WriteBool(kSection, "HistoryType", HistoryType);
     ini.WriteInteger(kSection, "DateAddPosition", DateAddPosition);
     ini.WriteString(kSection, "DateFormat", DateFormat);

@@ -6,7 +6,7 @@
 // start values until ReadSettings runs.
 extern bool HistoryType;        // true: into a date folder; false: dated name
 extern int DateAddPosition;     // 0: date at the start of the name; else at the end
-extern std::string DateFormat;  // date format pattern, ANSI
+extern std::string DateFormat;  // date format pattern, UTF-8
 extern bool AskOverWrite;       // kept for the file's sake; nothing consults it
 extern int NormalPosTop;
 extern int NormalPosLeft;

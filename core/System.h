@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include "CodePage.h"
 #include "DateTime.h"
 #include "FormatSettings.h"
 #include "ProfileService.h"
@@ -10,7 +9,6 @@
 struct DateContext {
     const Clock& clock;
     const FormatSettings& formatSettings;
-    const CodePage& codePage;
 };
 
 // Every seam through which the core reaches the machine. The program builds

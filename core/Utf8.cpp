@@ -58,3 +58,9 @@ std::size_t Utf16Length(std::string_view s)
     }
     return units;
 }
+
+std::size_t Utf8CharLength(std::string_view s, std::size_t pos)
+{
+    const std::size_t length = Utf8SequenceLength(s, pos);
+    return length == 0 ? 1 : length;
+}

@@ -1,6 +1,6 @@
 #include "uPath.h"
 
-#include "AnsiPath.h"
+#include "PathParts.h"
 
 bool IsDirectory(const std::string& path, Shell& shell)
 {
@@ -14,7 +14,7 @@ std::string FindLongName(const std::string& path, LongNameFinder& finder)
     return found.status == LongName::Status::Found ? found.name : std::string();
 }
 
-std::string ResolveLongName(const std::string& path, LongNameFinder& finder, const CodePage& cp)
+std::string ResolveLongName(const std::string& path, LongNameFinder& finder)
 {
     if (path.empty() || (path.size() == 2 && path[1] == ':'))
         return path;
@@ -28,13 +28,13 @@ std::string ResolveLongName(const std::string& path, LongNameFinder& finder, con
             return path;
         name = found.name;
         break;
-    case LongName::Status::Unrepresentable: name = ExtractFileName(path, cp); break;
+    case LongName::Status::Unrepresentable: name = ExtractFileName(path); break;
     }
-    std::string parent = ExtractFilePath(path, cp);
+    std::string parent = ExtractFilePath(path);
     if (!parent.empty())
         parent.pop_back();
     // Each step works on a strictly shorter string, so the recursion ends.
-    return ResolveLongName(parent, finder, cp) + "\\" + name;
+    return ResolveLongName(parent, finder) + "\\" + name;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include "CodePage.h"
 #include "LongNameFinder.h"
 #include "Shell.h"
 
@@ -27,4 +26,4 @@ std::string FindLongName(const std::string& path, LongNameFinder& finder);
 // find: that one and all before it stay as they came. A bare drive is never
 // searched. A folder whose long name has no exact form keeps the name it
 // was given, which names the same folder.
-std::string ResolveLongName(const std::string& path, LongNameFinder& finder, const CodePage& cp);
+std::string ResolveLongName(const std::string& path, LongNameFinder& finder);

@@ -1,5 +1,5 @@
 #pragma once
-// What every fuzz target shares: the UTF-8 code page, a reader that turns the
+// What every fuzz target shares: regional data, a reader that turns the
 // fuzzer's bytes into arguments, and a check that stops the run loudly.
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Utf8CodePage.h"
 #include "DateTime.h"
 #include "FormatSettings.h"
+#include "JapaneseEras.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace fuzz {
 
 // Texts are UTF-8, as in the program.
-using ::Utf8CodePage;
 
 // Hands out the input front to back; once it is used up, every read gives zeros
 // or the empty string, so that any input makes a whole set of arguments.
@@ -109,8 +108,8 @@ inline DateTime SomeDate(Input& in, bool& valid)
     return valid ? ValidDate(in) : AnyDate(in);
 }
 
-// English names and the Japanese eras, all in UTF-8.
-inline FormatSettings Utf8FormatSettings()
+// English names and the program's Japanese eras.
+inline FormatSettings TestFormatSettings()
 {
     FormatSettings fs;
     fs.shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -120,8 +119,7 @@ inline FormatSettings Utf8FormatSettings()
     fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     fs.timeAMString = "午前";
     fs.timePMString = "午後";
-    fs.eras = {{1868, 9, 8, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
-               {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"}};
+    fs.eras = JapaneseEras();
     return fs;
 }
 

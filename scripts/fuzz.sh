@@ -12,7 +12,9 @@ case "$seconds" in ''|*[!0-9]*) echo "usage: $0 [SECONDS]" >&2; exit 2 ;; esac
 ./scripts/setup.sh --fuzz || exit 1
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz || exit 1
 
-targets=(ansi_path command_line dated_names format_date_time long_names settings_rules)
+# One target per file of fuzz/targets, as the build makes them.
+targets=()
+for source in fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 logs=build/fuzz/logs
 mkdir -p "$logs"
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "JapaneseEras.h"
 #include "StrToInt.h"
 #include "WinText.h"
 
@@ -17,24 +18,6 @@ std::string LocaleText(LCTYPE type, const char* fallback)
     std::vector<wchar_t> buffer(static_cast<size_t>(size));
     const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer.data(), size);
     return n > 1 ? WideToUtf8(std::wstring(buffer.data(), static_cast<size_t>(n - 1))) : std::string(fallback);
-}
-
-// The eras of the Japanese calendar with their first days. An era name that
-// the ANSI code page cannot hold is left out, as the system's own era data
-// is on such a system: "g" then gives nothing and "e" the year.
-std::vector<Era> JapaneseEras()
-{
-    struct Entry { int y, m, d; const char* utf8; };
-    static const Entry table[] = {
-        {1868, 1, 1, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
-        {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"},
-    };
-    std::vector<Era> eras;
-    for (const Entry& e : table) {
-        if (WideToAnsi(Utf8ToWide(e.utf8)))
-            eras.push_back(Era{e.y, e.m, e.d, e.utf8});
-    }
-    return eras;
 }
 
 } // namespace
@@ -73,6 +56,8 @@ FormatSettings LoadFormatSettings()
         fs.shortDayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + windowsDay, "");
         fs.longDayNames[i] = LocaleText(LOCALE_SDAYNAME1 + windowsDay, "");
     }
+    // The era names come from the program's own table: they reach names
+    // through the wide API only, so no code page can lose one.
     fs.eras = JapaneseEras();
     return fs;
 }

@@ -5,6 +5,6 @@
 WinSystem::WinSystem(HWND owner, std::string exeName)
     : formatSettings_(LoadFormatSettings()),
       shell_(owner),
-      system_{{clock_, formatSettings_, codePage_}, shell_, profiles_, std::move(exeName)}
+      system_{{clock_, formatSettings_}, shell_, profiles_, std::move(exeName)}
 {
 }

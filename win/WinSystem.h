@@ -3,7 +3,6 @@
 
 #include "System.h"
 #include "WinClock.h"
-#include "Utf8CodePage.h"
 #include "WinProfileService.h"
 #include "WinShell.h"
 
@@ -17,7 +16,6 @@ public:
     const System& Get() const { return system_; }
 
 private:
-    Utf8CodePage codePage_;
     WinClock clock_;
     FormatSettings formatSettings_;
     WinShell shell_;

@@ -96,14 +96,13 @@ void ReferenceSplit(const std::string& path, std::string& base, std::string& ext
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::Utf8CodePage cp;
-    static const FormatSettings fs = fuzz::Utf8FormatSettings();
+    static const FormatSettings fs = fuzz::TestFormatSettings();
 
     fuzz::Input in(data, size);
     const int position = static_cast<std::int8_t>(in.Byte()) % 3;
     bool valid = false;
     const FixedClock clock(fuzz::SomeDate(in, valid));
-    const DateContext ctx{clock, fs, cp};
+    const DateContext ctx{clock, fs};
     const std::string path = in.Line();
     const std::string pattern = in.Rest();
 

@@ -37,8 +37,7 @@ std::size_t WidestPerPatternByte(const FormatSettings& fs)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::Utf8CodePage cp;
-    static const FormatSettings fs = fuzz::Utf8FormatSettings();
+    static const FormatSettings fs = fuzz::TestFormatSettings();
     static const std::size_t widest = WidestPerPatternByte(fs);
 
     fuzz::Input in(data, size);
@@ -46,23 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DateTime t = fuzz::SomeDate(in, valid);
     const std::string pattern = in.Rest();
 
-    const std::string text = FormatDateTime(pattern, t, fs, cp);
+    const std::string text = FormatDateTime(pattern, t, fs);
     FUZZ_CHECK(text.size() <= (pattern.size() + 1) * widest);
     if (!valid)
         return 0;
 
     if (fuzz::IsWellFormedUtf8(pattern))
         FUZZ_CHECK(fuzz::IsWellFormedUtf8(text));
-    FUZZ_CHECK(FormatDateTime("yyyy", t, fs, cp) == Padded(t.year, 4));
-    FUZZ_CHECK(FormatDateTime("yy", t, fs, cp) == Padded(t.year % 100, 2));
-    FUZZ_CHECK(FormatDateTime("mm", t, fs, cp) == Padded(t.month, 2));
-    FUZZ_CHECK(FormatDateTime("dd", t, fs, cp) == Padded(t.day, 2));
+    FUZZ_CHECK(FormatDateTime("yyyy", t, fs) == Padded(t.year, 4));
+    FUZZ_CHECK(FormatDateTime("yy", t, fs) == Padded(t.year % 100, 2));
+    FUZZ_CHECK(FormatDateTime("mm", t, fs) == Padded(t.month, 2));
+    FUZZ_CHECK(FormatDateTime("dd", t, fs) == Padded(t.day, 2));
     // The same numbers inside any literal text that holds no letter or quote.
     std::string literal;
     for (char c : pattern)
         if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '"' && c != '\'' && c != '/' && c != ':')
             literal += c;
-    FUZZ_CHECK(FormatDateTime(literal + "yyyy" + literal + "mm" + literal + "dd" + literal, t, fs, cp) ==
+    FUZZ_CHECK(FormatDateTime(literal + "yyyy" + literal + "mm" + literal + "dd" + literal, t, fs) ==
                literal + Padded(t.year, 4) + literal + Padded(t.month, 2) + literal + Padded(t.day, 2) + literal);
     return 0;
 }

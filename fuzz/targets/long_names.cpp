@@ -47,12 +47,11 @@ bool StartsWithDrive(const std::string& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::Utf8CodePage cp;
     fuzz::Input in(data, size);
     const std::string path = in.Line();
     AnsweringFinder finder(in);
 
-    const std::string resolved = ResolveLongName(path, finder, cp);
+    const std::string resolved = ResolveLongName(path, finder);
 
     FUZZ_CHECK(finder.searched.empty() || finder.searched[0] == path);
     if (StartsWithDrive(path))

@@ -98,7 +98,6 @@ const char* const kKeys[] = {"HistoryType", "DateAddPosition", "DateFormat", "As
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::Utf8CodePage cp;
     static const FormatSettings fs;
     static const NoClock clock;
     static NoShell shell;
@@ -117,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (present & (1u << k))
             profiles.values[kKeys[k]] = stored[k];
     }
-    const System sys{{clock, fs, cp}, shell, profiles, "C:\\Tomelo\\tomelo.exe"};
+    const System sys{{clock, fs}, shell, profiles, "C:\\Tomelo\\tomelo.exe"};
     ResetSettings();
     ReadSettings(sys);
 
@@ -136,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int position = DateAddPosition, y = NormalPosTop, x = NormalPosLeft;
     const std::string format = DateFormat;
     MemoryProfiles file;
-    const System writer{{clock, fs, cp}, shell, file, sys.exeName};
+    const System writer{{clock, fs}, shell, file, sys.exeName};
     WriteSettings(writer);
     ResetSettings();
     ReadSettings(writer);

@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "Messages.h"
+#include "Utf8.h"
 #include "uGlobal.h"
 #include "uPath.h"
 
@@ -205,12 +206,12 @@ TEST_F(PathLimitTest, ASourceOf260UnitsIsRefusedInEitherMode)
 TEST_F(PathLimitTest, UnitsAreCharactersNotBytes)
 {
     HistoryType = false;
-    // 表 is two bytes but one UTF-16 unit: 249 units in 258 bytes.
+    // 表 is three bytes but one UTF-16 unit: 249 units in 267 bytes.
     std::string name;
     for (int i = 0; i < 9; ++i)
-        name += "\x95\x5c";
+        name += "表";
     const std::string item = FolderOfLength(235) + name + "a.txt";
-    ASSERT_EQ(fake.codePage.Utf16Length(item), 249u);
+    ASSERT_EQ(Utf16Length(item), 249u);
     ProcessItem(item, "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.requests.size(), 1u);
     EXPECT_TRUE(fake.shell.messages.empty());
@@ -222,12 +223,12 @@ TEST_F(PathLimitTest, ACharacterPastUFFFFCountsTwoUnits)
     // Each emoji is four bytes but two units: 241 + 2 * 2 + 4 = 249 units,
     // and the dated name ten more.
     const std::string item = FolderOfLength(241) + "\U0001F600\U0001F600.txt";
-    ASSERT_EQ(fake.utf8.Utf16Length(item), 249u);
-    ProcessItem(item, "yyyy-mm-dd", fake.utf8System);
+    ASSERT_EQ(Utf16Length(item), 249u);
+    ProcessItem(item, "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.requests.size(), 1u);
     fake.shell.requests.clear();
     const std::string over = FolderOfLength(241) + "\U0001F600\U0001F600x.txt";
-    ProcessItem(over, "yyyy-mm-dd", fake.utf8System);
+    ProcessItem(over, "yyyy-mm-dd", fake.system);
     ExpectRefused(FolderOfLength(241) + "2004-02-14\U0001F600\U0001F600x.txt");
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "Fakes.h"
-#include "ShiftJis.h"
+#include "Utf8.h"
 #include "uGlobal.h"
 
 namespace {
@@ -15,16 +18,13 @@ struct DatedNameCase {
 
 class DatedNameTable : public ::testing::TestWithParam<DatedNameCase> {};
 
-// The names are written in UTF-8; the ANSI road takes them in code page 932.
-TEST_P(DatedNameTable, GivesTheDatedNameOnBothRoads)
+TEST_P(DatedNameTable, GivesTheDatedName)
 {
     FakeSystem fake;
     const DatedNameCase& c = GetParam();
     const std::string path = std::string("C:\\Docs\\") + c.name;
-    EXPECT_EQ(MakeDatedName(path, c.pattern, c.position, fake.utf8System), c.expected)
+    EXPECT_EQ(MakeDatedName(path, c.pattern, c.position, fake.system), c.expected)
         << c.name << " with \"" << c.pattern << "\" at " << c.position;
-    EXPECT_EQ(MakeDatedName(ToShiftJis(path), c.pattern, c.position, fake.system), ToShiftJis(c.expected))
-        << c.name << " with \"" << c.pattern << "\" at " << c.position << " in code page 932";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         DatedNameCase{"2004.txt", "yyyy-mm-dd", 0, "2004-02-14.txt"},
         DatedNameCase{"-.doc", "yyyy-mm-dd", 0, "2004-02-14.doc"},
         DatedNameCase{"報告書2004-02-13.doc", "yyyy-mm-dd", 1, "報告書2004-02-14.doc"},
-        // In code page 932 the second bytes of 表 and ソ are backslashes, that of ー a [.
         DatedNameCase{"表ソ2004-02-13.doc", "yyyy-mm-dd", 1, "表ソ2004-02-14.doc"},
+        // A character is compared whole: ダ does not end in the pattern's "_".
+        DatedNameCase{"xダ2003.txt", "_yyyy", 1, "xダ2003_2004.txt"},
         DatedNameCase{"2004-02-13ー.doc", "yyyy-mm-dd", 0, "2004-02-14ー.doc"},
         DatedNameCase{"archive.tar.gz", "yyyy-mm-dd", 1, "archive.tar2004-02-14.gz"},
         DatedNameCase{".profile", "yyyy-mm-dd", 0, "2004-02-14.profile"},
@@ -113,14 +114,6 @@ TEST(DatedNames, EmptyDateTextGivesTheItemsOwnName)
     EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "''", 1, fake.system), "report.doc");
 }
 
-TEST(DatedNames, SecondByteOfADoubleByteCharacterIsNoSeparator)
-{
-    FakeSystem fake;
-    // 表 is 0x95 0x5C: its second byte has the backslash's code.
-    const std::string folder = "C:\\\x95\x5c";
-    EXPECT_EQ(MakeDatedName(folder + "\\memo.txt", "yyyy-mm-dd", 0, fake.system), "2004-02-14memo.txt");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\\x95\x5c.txt", "yyyy-mm-dd", 1, fake.system), "\x95\x5c" "2004-02-14.txt");
-}
 
 TEST(DatedNames, StripWalksOnlyTheChosenEnd)
 {
@@ -144,6 +137,35 @@ TEST(DatedNames, LongNamesAndPatternsAreNotLimited)
     std::string longPattern;
     for (int i = 0; i < 500; ++i) longPattern += "yyyy-";
     EXPECT_EQ(MakeDateText(longPattern, fake.system).size(), 2500u);
+}
+
+// A random name of ASCII and of multi-byte characters of every length.
+std::string RandomName(std::mt19937& random)
+{
+    static const char* const pieces[] = {"a", "Z", "0", "2", "9", "-", "_", " ", ".", "(", "x",
+                                         "表", "ダ", "年", "é", "\U0001F600", "한"};
+    std::uniform_int_distribution<size_t> length(0, 8);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+    std::string name;
+    for (size_t n = length(random); n > 0; --n)
+        name += pieces[piece(random)];
+    return name;
+}
+
+TEST(DatedNames, NeverCutACharacterInTwo)
+{
+    FakeSystem fake;
+    const char* const patterns[] = {"_yyyy", "yyyy\\\\", "[yy]", "yyyy'年'", "'ソ'yy", "~dd", "yyyy-mm-dd", ""};
+    std::mt19937 random(1868);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string name = RandomName(random) + "." + RandomName(random);
+        const char* pattern = patterns[round % std::size(patterns)];
+        const int position = round % 2;
+        const std::string dated = MakeDatedName("C:\\" + name, pattern, position, fake.system);
+        ASSERT_TRUE(IsWellFormedUtf8(dated)) << "\"" << name << "\" with \"" << pattern << "\"";
+        // Whatever was taken off the name was whole characters of it.
+        ASSERT_TRUE(IsWellFormedUtf8(StripDate(name, pattern, position, fake.system)));
+    }
 }
 
 } // namespace

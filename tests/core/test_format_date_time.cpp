@@ -6,20 +6,19 @@
 
 #include "Fakes.h"
 #include "FormatDateTime.h"
-#include "Utf8CodePage.h"
 
 namespace {
 
-// CP932 bytes of the Japanese texts used below.
-const std::string kShowa = "\x8f\xba\x98\x61";    // 昭和
-const std::string kHeisei = "\x95\xbd\x90\xac";   // 平成
-const std::string kReiwa = "\x97\xdf\x98\x61";    // 令和
-const std::string kYear = "\x94\x4e";             // 年, trail byte 'N'
-const std::string kMonth = "\x8c\x8e";            // 月
-const std::string kDay = "\x93\xfa";              // 日
-const std::string kOmote = "\x95\x5c";            // 表, trail byte '\'
-const std::string kNo = "\x83\x6d";               // ノ, trail byte 'm'
-const std::string kA = "\x83\x41";                // ア, trail byte 'A'
+// The Japanese texts used below.
+const std::string kShowa = "昭和";
+const std::string kHeisei = "平成";
+const std::string kReiwa = "令和";
+const std::string kYear = "年";
+const std::string kMonth = "月";
+const std::string kDay = "日";
+const std::string kOmote = "表";
+const std::string kNo = "ノ";
+const std::string kA = "ア";
 
 // The shared English settings with pictures that show padding and order.
 FormatSettings English()
@@ -38,15 +37,15 @@ FormatSettings Japanese()
     fs.longDateFormat = "ggge" + kYear + "m" + kMonth + "d" + kDay;
     fs.shortTimeFormat = "h:mm";
     fs.longTimeFormat = "h:mm:ss";
-    fs.timeAMString = "\x8c\xdf\x91\x4f";   // 午前
-    fs.timePMString = "\x8c\xdf\x8c\xe3";   // 午後
+    fs.timeAMString = "午前";
+    fs.timePMString = "午後";
     for (int m = 0; m < 12; ++m) {
         fs.shortMonthNames[m] = std::to_string(m + 1);
         fs.longMonthNames[m] = std::to_string(m + 1) + kMonth;
     }
-    fs.shortDayNames = {kDay, kMonth, "\x89\xce", "\x90\x85", "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+    fs.shortDayNames = {kDay, kMonth, "火", "水", "木", "金", "土"};
     for (int d = 0; d < 7; ++d)
-        fs.longDayNames[d] = fs.shortDayNames[d] + "\x97\x6a" + kDay;   // …曜日
+        fs.longDayNames[d] = fs.shortDayNames[d] + "曜" + kDay;
     fs.eras = {{1926, 12, 25, kShowa}, {1989, 1, 8, kHeisei}, {2019, 5, 1, kReiwa}};
     return fs;
 }
@@ -66,10 +65,9 @@ struct Case {
 
 void ExpectAll(const std::vector<Case>& cases, const FormatSettings& fs)
 {
-    const ShiftJisCodePage cp;
     for (const Case& c : cases) {
         SCOPED_TRACE("pattern \"" + c.pattern + "\"");
-        EXPECT_EQ(FormatDateTime(c.pattern, c.t, fs, cp), c.expected);
+        EXPECT_EQ(FormatDateTime(c.pattern, c.t, fs), c.expected);
     }
 }
 
@@ -111,7 +109,7 @@ TEST(DayOfWeek, AnyFieldValueEndsWithoutOverflow)
 
 TEST(FormatDateTime, EmptyPatternGivesEmptyText)
 {
-    EXPECT_EQ(FormatDateTime("", kMorning, English(), ShiftJisCodePage()), "");
+    EXPECT_EQ(FormatDateTime("", kMorning, English()), "");
 }
 
 TEST(FormatDateTime, Year)
@@ -255,7 +253,7 @@ TEST(FormatDateTime, TwelveHourClockLookAhead)
                   {"h 'a' am/pm", kAfternoon, "1 a pm"},   // a quoted a is skipped
                   {"h \"a\" a/p", kAfternoon, "1 a p"},
                   {"h a am/pm", kAfternoon, "13 a pm"},    // the first unquoted a decides
-                  {"h" + kA + " am/pm", kAfternoon, "1" + kA + " pm"},   // ア's trail byte is no 'A'
+                  {"h" + kA + " am/pm", kAfternoon, "1" + kA + " pm"},
                   {"hh \"hours\" ampm", kLate, "11 hours PM"},   // an h inside quotes ends nothing
                   {"h 'it''s' am/pm", kAfternoon, "1 its pm"},
                   {"h \"it's\" am/pm", kAfternoon, "1 it's pm"},    // a ' inside "..." opens nothing
@@ -310,19 +308,19 @@ TEST(FormatDateTime, QuotedText)
               English());
 }
 
-TEST(FormatDateTime, DoubleByteCharacters)
+TEST(FormatDateTime, MultiByteCharacters)
 {
     const DateTime t = kMorning;
     ExpectAll({
                   {"'" + kOmote + "'", t, kOmote},
                   {"\"" + kOmote + "\"", t, kOmote},
-                  // A lead byte pairs with the next byte even where that byte is a quote.
-                  {"'\x81'x' d", t, "\x81'x 14"},
                   {kNo, t, kNo},
                   {"yyyy" + kYear + "m" + kMonth + "d" + kDay, t, "2004" + kYear + "2" + kMonth + "14" + kDay},
-                  // A double-byte character between ends the hour, so this m is the month.
-                  {"hh" + kNo + "mm", t, "09" + kNo + "02"},
-                  // A lead byte cut off by the end is copied as it is.
+                  // A character that is no letter leaves an hour before it in
+                  // force, so this m is the minute.
+                  {"hh" + kNo + "mm", t, "09" + kNo + "05"},
+                  {"hh時mm分", kAfternoon, "13時45分"},
+                  // A byte that starts no character is copied as it is.
                   {"yyyy\x83", t, "2004\x83"},
                   {"'\x83", t, "\x83"},
               },
@@ -335,7 +333,7 @@ TEST(FormatDateTime, Eras)
                   {"ggee", {1926, 12, 25}, kShowa + "01"},
                   {"ggee", {1989, 1, 7}, kShowa + "64"},
                   {"ggee", {1989, 1, 8}, kHeisei + "01"},
-                  {"ge", {1989, 1, 8}, kHeisei.substr(0, 2) + "1"},
+                  {"ge", {1989, 1, 8}, "平1"},
                   {"eee", {1989, 1, 8}, "01"},
                   {"ggee", {1989, 2, 1}, kHeisei + "01"},
                   {"GGGE", kMorning, kHeisei + "16"},
@@ -352,17 +350,16 @@ TEST(FormatDateTime, OneEraCharacterIsAWholeUtf8Character)
 {
     FormatSettings fs = English();
     fs.eras = {{1, 1, 1, "\xc3\x80" "D"}, {1926, 12, 25, "\xe6\x98\xad\xe5\x92\x8c"}, {2019, 5, 1, "\xf0\x9f\x98\x80!"}};
-    const Utf8CodePage cp;
     const std::pair<DateTime, std::string> cases[] = {
         {{1900, 1, 1}, "\xc3\x80|\xc3\x80" "D"},                                  // two bytes
         {{1989, 1, 7}, "\xe6\x98\xad|\xe6\x98\xad\xe5\x92\x8c"},               // 昭, three bytes
         {{2019, 5, 1}, "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80!"},                   // four bytes
     };
     for (const auto& [t, expected] : cases)
-        EXPECT_EQ(FormatDateTime("g|gg", t, fs, cp), expected);
+        EXPECT_EQ(FormatDateTime("g|gg", t, fs), expected);
     // A sequence cut short is no character: one byte of it, never more.
     fs.eras = {{1, 1, 1, "\xe6\x98"}};
-    EXPECT_EQ(FormatDateTime("g", {2004, 1, 1}, fs, cp), "\xe6");
+    EXPECT_EQ(FormatDateTime("g", {2004, 1, 1}, fs), "\xe6");
 }
 
 TEST(FormatDateTime, YearWithoutEras)
@@ -382,9 +379,9 @@ TEST(FormatDateTime, YearWithoutEras)
 TEST(FormatDateTime, JapaneseNames)
 {
     ExpectAll({
-                  {"(aaa)", kMorning, "(\x93\x79)"},
-                  {"dddd", kMorning, "\x93\x79\x97\x6a\x93\xfa"},
-                  {"ampmh:nn", kAfternoon, "\x8c\xdf\x8c\xe3" "1:45"},
+                  {"(aaa)", kMorning, "(土)"},
+                  {"dddd", kMorning, "土曜日"},
+                  {"ampmh:nn", kAfternoon, "午後" "1:45"},
                   {"mmmm", kMorning, "2" + kMonth},
               },
               Japanese());

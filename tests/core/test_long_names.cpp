@@ -30,9 +30,8 @@ using Status = LongName::Status;
 
 class LongNames : public ::testing::Test {
 protected:
-    std::string Resolve(const std::string& path) { return ResolveLongName(path, finder, cp); }
+    std::string Resolve(const std::string& path) { return ResolveLongName(path, finder); }
     FakeFinder finder;
-    ShiftJisCodePage cp;
 };
 
 TEST_F(LongNames, ShortAliasesBecomeLongNames)
@@ -80,13 +79,12 @@ TEST_F(LongNames, AFolderWhoseLongNameTheCodePageCannotHoldKeepsItsGivenName)
     EXPECT_EQ(Resolve("c:\\docs\\CAFE~1\\r~1.doc"), "c:\\Docs\\CAFE~1\\report.doc");
 }
 
-TEST_F(LongNames, DoubleByteNamesSplitByCharacter)
+TEST_F(LongNames, MultiByteNamesSplitAtTheirBackslashesOnly)
 {
-    // 表 ends in the backslash's byte: it is no separator.
-    finder.Add("C:\\\x95\x5c\\a.txt", "a.txt");
-    finder.Add("C:\\\x95\x5c", "\x95\x5c");
-    EXPECT_EQ(Resolve("C:\\\x95\x5c\\a.txt"), "C:\\\x95\x5c\\a.txt");
-    EXPECT_EQ(finder.searched.back(), "C:\\\x95\x5c");
+    finder.Add("C:\\表\\a.txt", "a.txt");
+    finder.Add("C:\\表", "表");
+    EXPECT_EQ(Resolve("C:\\表\\a.txt"), "C:\\表\\a.txt");
+    EXPECT_EQ(finder.searched.back(), "C:\\表");
 }
 
 TEST_F(LongNames, RelativeNamesReachTheEmptyString)
@@ -103,10 +101,10 @@ TEST_F(LongNames, ABatchSearchesEachFolderOnce)
     finder.Add("C:\\DOCS\\B~1.TXT", "b one.txt");
     finder.Add("C:\\DOCS", "Docs");
     CachingLongNameFinder batch(finder);
-    EXPECT_EQ(ResolveLongName("C:\\DOCS\\A~1.TXT", batch, cp), "C:\\Docs\\a one.txt");
-    EXPECT_EQ(ResolveLongName("C:\\DOCS\\B~1.TXT", batch, cp), "C:\\Docs\\b one.txt");
-    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch, cp), "C:\\DOCS\\MISSING");
-    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch, cp), "C:\\DOCS\\MISSING");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\A~1.TXT", batch), "C:\\Docs\\a one.txt");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\B~1.TXT", batch), "C:\\Docs\\b one.txt");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch), "C:\\DOCS\\MISSING");
+    EXPECT_EQ(ResolveLongName("C:\\DOCS\\MISSING", batch), "C:\\DOCS\\MISSING");
     EXPECT_EQ(finder.searched, (std::vector<std::string>{"C:\\DOCS\\A~1.TXT", "C:\\DOCS", "C:\\DOCS\\B~1.TXT",
                                                          "C:\\DOCS\\MISSING"}));
 }
@@ -133,17 +131,16 @@ private:
 
 TEST(LongNamesWithAnyAnswer, EveryPathEnds)
 {
-    ShiftJisCodePage cp;
     AnsweringFinder x("X");
-    EXPECT_EQ(ResolveLongName("", x, cp), "");
-    EXPECT_EQ(ResolveLongName("abc", x, cp), "\\X");
-    EXPECT_EQ(ResolveLongName("C:name", x, cp), "\\X\\X");   // even "C" is answered
-    EXPECT_EQ(ResolveLongName("C:\\a\\b", x, cp), "C:\\X\\X");
-    EXPECT_EQ(ResolveLongName("\\\\srv\\share\\f", x, cp).substr(0, 1), "\\");
+    EXPECT_EQ(ResolveLongName("", x), "");
+    EXPECT_EQ(ResolveLongName("abc", x), "\\X");
+    EXPECT_EQ(ResolveLongName("C:name", x), "\\X\\X");   // even "C" is answered
+    EXPECT_EQ(ResolveLongName("C:\\a\\b", x), "C:\\X\\X");
+    EXPECT_EQ(ResolveLongName("\\\\srv\\share\\f", x).substr(0, 1), "\\");
 
     AnsweringFinder empty("");
     for (const char* path : {"", "abc", "C:name", "\\\\srv\\share\\f", "C:\\a\\b"})
-        EXPECT_EQ(ResolveLongName(path, empty, cp), path);
+        EXPECT_EQ(ResolveLongName(path, empty), path);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FormatDateTime.h"
-#include "Utf8CodePage.h"
+#include "JapaneseEras.h"
 #include "Version.h"
 
 namespace {
@@ -108,8 +108,7 @@ FormatSettings JapaneseWindows()
     fs.shortDayNames = {"日", "月", "火", "水", "木", "金", "土"};
     for (int d = 0; d < 7; ++d)
         fs.longDayNames[d] = fs.shortDayNames[d] + "曜日";
-    fs.eras = {{1868, 1, 1, "明治"}, {1912, 7, 30, "大正"}, {1926, 12, 25, "昭和"},
-               {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"}};
+    fs.eras = JapaneseEras();
     return fs;
 }
 
@@ -138,9 +137,8 @@ TEST(UserGuide, EveryExampleOfThePatternTableIsWhatTheFormatterGives)
     const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
     ASSERT_GE(rows.size(), 20u);
     const FormatSettings fs = JapaneseWindows();
-    const Utf8CodePage text;
     for (const Row& row : rows)
-        EXPECT_EQ(FormatDateTime(row.pattern, kGuideMoment, fs, text), row.result) << "pattern " << row.pattern;
+        EXPECT_EQ(FormatDateTime(row.pattern, kGuideMoment, fs), row.result) << "pattern " << row.pattern;
 }
 
 TEST(UserGuide, ThePatternTableShowsTheElementsUsersNeed)

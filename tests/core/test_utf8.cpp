@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Utf8.h"
-#include "Utf8CodePage.h"
 
 namespace {
 
@@ -40,17 +39,14 @@ TEST(Utf8, Utf16UnitsAreWhatWindowsCounts)
     EXPECT_EQ(Utf16Length("a\x80" "b"), 3u);          // a stray byte becomes one U+FFFD
 }
 
-TEST(Utf8CodePage, HasNoLeadBytesButKeepsCharactersWhole)
+TEST(Utf8CharLength, TakesACharacterWholeAndAStrayByteAlone)
 {
-    const Utf8CodePage cp;
-    for (int b = 0; b < 256; ++b)
-        EXPECT_FALSE(cp.IsLeadByte(static_cast<unsigned char>(b)));
     const std::string s = "a表\U0001F600\xE8";
-    EXPECT_EQ(cp.CharLength(s, 0), 1u);
-    EXPECT_EQ(cp.CharLength(s, 1), 3u);
-    EXPECT_EQ(cp.CharLength(s, 4), 4u);
-    EXPECT_EQ(cp.CharLength(s, 8), 1u);   // a cut sequence counts one byte
-    EXPECT_EQ(cp.Utf16Length(s), 5u);
+    EXPECT_EQ(Utf8CharLength(s, 0), 1u);
+    EXPECT_EQ(Utf8CharLength(s, 1), 3u);
+    EXPECT_EQ(Utf8CharLength(s, 4), 4u);
+    EXPECT_EQ(Utf8CharLength(s, 8), 1u);   // a cut sequence counts one byte
+    EXPECT_EQ(Utf16Length(s), 5u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "JapaneseEras.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -14,14 +16,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
 }
 
 } // namespace
-
-std::size_t ShiftJisCodePage::Utf16Length(const std::string& ansi) const
-{
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < ansi.size(); i += IsLeadByte(static_cast<unsigned char>(ansi[i])) ? 2 : 1)
-        ++units;
-    return units;
-}
 
 DateTime Valentine2004()
 {
@@ -44,14 +38,7 @@ FormatSettings TestFormatSettings()
                          "July",    "August",   "September", "October", "November", "December"};
     fs.shortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    fs.eras = {{1926, 12, 25, "\x8f\xba\x98\x61"}, {1989, 1, 8, "\x95\xbd\x90\xac"}, {2019, 5, 1, "\x97\xdf\x98\x61"}};
-    return fs;
-}
-
-FormatSettings Utf8FormatSettings()
-{
-    FormatSettings fs = TestFormatSettings();
-    fs.eras = {{1926, 12, 25, "昭和"}, {1989, 1, 8, "平成"}, {2019, 5, 1, "令和"}};
+    fs.eras = JapaneseEras();
     return fs;
 }
 

@@ -6,24 +6,6 @@
 #include <vector>
 
 #include "System.h"
-#include "Utf8CodePage.h"
-
-// Shift-JIS lead bytes; text is handed on as it is.
-class ShiftJisCodePage final : public CodePage {
-public:
-    bool IsLeadByte(unsigned char b) const override { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
-    // Every character of the code page is one unit; a lone lead byte too.
-    std::size_t Utf16Length(const std::string& ansi) const override;
-};
-
-// Knows no double-byte characters: every byte is a character of its own.
-class SingleByteCodePage final : public CodePage {
-public:
-    bool IsLeadByte(unsigned char) const override { return false; }
-    std::string ToUtf8(const std::string& ansi) const override { return ansi; }
-    std::size_t Utf16Length(const std::string& ansi) const override { return ansi.size(); }
-};
 
 class FixedClock final : public Clock {
 public:
@@ -35,10 +17,9 @@ public:
 // 14 February 2004, a Saturday, in the middle of the morning.
 DateTime Valentine2004();
 
-// English names and the Japanese eras, for tests that need regional data.
+// English names and the program's Japanese eras, for tests that need
+// regional data.
 FormatSettings TestFormatSettings();
-// The same with the era names in UTF-8.
-FormatSettings Utf8FormatSettings();
 
 // Folders exist where a test says so; everything the core asks is recorded.
 class FakeShell final : public Shell {
@@ -80,14 +61,9 @@ public:
 
 // A whole System of fakes, with the clock at Valentine2004().
 struct FakeSystem {
-    ShiftJisCodePage codePage;
     FixedClock clock{Valentine2004()};
     FormatSettings formatSettings = TestFormatSettings();
     FakeShell shell;
     FakeProfileService profiles;
-    System system{{clock, formatSettings, codePage}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
-    // The same machine as the program sees it: UTF-8 texts.
-    Utf8CodePage utf8;
-    FormatSettings utf8FormatSettings = Utf8FormatSettings();
-    System utf8System{{clock, utf8FormatSettings, utf8}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
+    System system{{clock, formatSettings}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
 };

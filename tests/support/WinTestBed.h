@@ -10,7 +10,6 @@
 #include "Application.h"
 #include "Fakes.h"
 #include "Messages.h"
-#include "Utf8CodePage.h"
 #include "WinFormatSettings.h"
 #include "WinProfileService.h"
 #include "WinShell.h"
@@ -18,12 +17,11 @@
 
 struct RealSystem {
     TApplication app;
-    Utf8CodePage codePage;
     FixedClock clock{Valentine2004()};
     FormatSettings formatSettings = LoadFormatSettings();
     WinShell shell{app.Handle()};
     WinProfileService profiles;
-    System system{{clock, formatSettings, codePage}, shell, profiles, app.ExeName()};
+    System system{{clock, formatSettings}, shell, profiles, app.ExeName()};
 };
 
 // A fresh folder under the temporary folder, removed with all it holds.

@@ -59,7 +59,7 @@ protected:
     void Type(const std::wstring& text) { TypeAtEnd(window->DateFormat.Handle(), text); }
 
     RealSystem real;
-    System system{{real.clock, real.formatSettings, real.codePage}, real.shell, real.profiles, ""};
+    System system{{real.clock, real.formatSettings}, real.shell, real.profiles, ""};
     TempFolder temp;
     std::wstring ini;
     std::unique_ptr<TTomelo> window;

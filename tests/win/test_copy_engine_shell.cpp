@@ -57,7 +57,7 @@ protected:
 
     RealSystem real;
     CountingShell shell{real.shell};
-    System system{{real.clock, real.formatSettings, real.codePage}, shell, real.profiles, real.app.ExeName()};
+    System system{{real.clock, real.formatSettings}, shell, real.profiles, real.app.ExeName()};
     TempFolder temp;
     std::vector<std::pair<std::wstring, std::string>> sources;
 };

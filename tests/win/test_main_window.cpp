@@ -46,7 +46,7 @@ protected:
     RealSystem real;
     RecordingShell shell{real.shell};
     FormatSettings formatSettings = real.formatSettings;
-    System system{{real.clock, formatSettings, real.codePage}, shell, real.profiles, ""};
+    System system{{real.clock, formatSettings}, shell, real.profiles, ""};
     TempFolder temp;
     std::wstring ini;
     std::unique_ptr<TTomelo> window;
@@ -398,7 +398,7 @@ public:
 TEST_F(MainWindow, ADropTakesNoInputUntilItsItemsAreDoneAndGivesTheFocusBack)
 {
     InterruptedShell interrupted{shell};
-    const System sys{{real.clock, formatSettings, real.codePage}, interrupted, real.profiles, system.exeName};
+    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
     window = OpenMainWindow(real.app, sys);
     SetFocus(window->chkStayOnTop.Handle());
     const std::wstring a = temp.Wide() + L"a.txt";

@@ -46,7 +46,7 @@ protected:
     }
     std::string Resolve(const std::wstring& path)
     {
-        return ResolveLongName(WideToUtf8(path), finder, real.codePage);
+        return ResolveLongName(WideToUtf8(path), finder);
     }
     static std::wstring ShortPath(const std::wstring& path)
     {
@@ -64,7 +64,7 @@ protected:
 
     RealSystem real;
     RecordingShell shell{real.shell};
-    System system{{real.clock, real.formatSettings, real.codePage}, shell, real.profiles, ""};
+    System system{{real.clock, real.formatSettings}, shell, real.profiles, ""};
     WinLongNameFinder finder;
     TempFolder temp;
 };
@@ -86,7 +86,7 @@ TEST_F(Startup, ThreeArgumentsAreDatedInTheirOrderWithTheStoredPattern)
 TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
 {
     FailingShell failing(real.shell);
-    System sys{{real.clock, real.formatSettings, real.codePage}, failing, real.profiles, system.exeName};
+    System sys{{real.clock, real.formatSettings}, failing, real.profiles, system.exeName};
     const std::vector<std::wstring> items = {MakeFile(L"a.txt"), MakeFile(L"b.txt"), MakeFile(L"c.txt")};
     DialogAnswerer answerer;
     EXPECT_EQ(RunTomelo(real.app, sys, finder, Quoted(items)), 0);
@@ -147,7 +147,7 @@ TEST_F(Startup, AnAliasIsDatedUnderItsLongNameWhateverItsCharacters)
     const std::wstring folder = temp.Wide() + L"データ한";
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring item = MakeFile(L"データ한\\Report–1.doc");
-    const auto path = ItemFromArgument(ShortPath(item), system, finder, real.app.Handle());
+    const auto path = ItemFromArgument(ShortPath(item), finder, real.app.Handle());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, WideToUtf8(item));
 }
@@ -181,8 +181,8 @@ TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     SetCurrentDirectoryW(temp.Wide().c_str());
-    const auto relative = ItemFromArgument(L"report.doc", system, finder, real.app.Handle());
-    const auto driveRelative = ItemFromArgument(L"C:report.doc", system, finder, real.app.Handle());
+    const auto relative = ItemFromArgument(L"report.doc", finder, real.app.Handle());
+    const auto driveRelative = ItemFromArgument(L"C:report.doc", finder, real.app.Handle());
     SetCurrentDirectoryW(previous);
     EXPECT_EQ(relative, WideToUtf8Exact(item));
     EXPECT_EQ(driveRelative, WideToUtf8Exact(item));
@@ -286,10 +286,10 @@ TEST_F(Startup, AnArgumentEndingInASeparatorNamesTheFolderItself)
 {
     CreateDirectoryW((temp.Wide() + L"reports").c_str(), nullptr);
     for (const wchar_t* typed : {L"reports\\", L"reports/", L"reports\\\\"}) {
-        const auto path = ItemFromArgument(temp.Wide() + typed, system, finder, real.app.Handle());
+        const auto path = ItemFromArgument(temp.Wide() + typed, finder, real.app.Handle());
         EXPECT_EQ(path, temp.Utf8() + "reports") << WideToUtf8(typed);
     }
-    EXPECT_EQ(ItemFromArgument(L"C:\\", system, finder, real.app.Handle()), "C:\\");
+    EXPECT_EQ(ItemFromArgument(L"C:\\", finder, real.app.Handle()), "C:\\");
 }
 
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
