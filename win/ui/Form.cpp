@@ -20,22 +20,34 @@ struct WindowClass {
     DWORD exStyle;
 };
 
-WindowClass ClassOf(const ControlLayout& c)
+// The arrow keys walk a group: the radio buttons that follow one another
+// under one parent are one group, and every other control is a group of its
+// own, so that no arrow leaves a radio pair or wanders off a button.
+bool StartsGroup(const ControlLayout* previous, const ControlLayout& c)
+{
+    return c.kind != ControlKind::RadioButton || !previous || previous->kind != ControlKind::RadioButton ||
+           previous->parentId != c.parentId;
+}
+
+WindowClass ClassOf(const ControlLayout& c, bool startsGroup)
 {
     const DWORD tab = c.tabStop ? WS_TABSTOP : 0;
+    const DWORD group = startsGroup ? WS_GROUP : 0;
     switch (c.kind) {
-    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX | group, WS_EX_TRANSPARENT};
     // Buttons tell the form when they take the focus (BS_NOTIFY).
-    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY | tab | (c.tabStop ? WS_GROUP : 0), 0};
-    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | BS_NOTIFY | tab, 0};
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | tab, 0};
-    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | BS_NOTIFY | tab, 0};
-    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY, 0};
-    case ControlKind::Panel: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_STATICEDGE};
-    case ControlKind::ComboDropDown: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab, 0};
-    case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab, 0};
+    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | BS_NOTIFY | tab | group, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY | group, 0};
+    case ControlKind::Panel:
+        return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX | group, WS_EX_STATICEDGE};
+    case ControlKind::ComboDropDown:
+        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab | group, 0};
+    case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab | group, 0};
     }
-    return {L"STATIC", 0, 0};
+    return {L"STATIC", group, 0};
 }
 
 bool IsCombo(const ControlLayout& c)
@@ -74,17 +86,17 @@ ATOM RegisterFormClass(WNDPROC procedure)
     return RegisterClassExW(&wc);
 }
 
-HWND CreateControlWindow(HWND form, const ControlLayout& layout)
+HWND CreateControlWindow(HWND form, const ControlLayout& layout, bool startsGroup)
 {
-    const WindowClass wc = ClassOf(layout);
+    const WindowClass wc = ClassOf(layout, startsGroup);
     return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
                            0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
+std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bool startsGroup)
 {
-    HWND window = CreateControlWindow(form, layout);
+    HWND window = CreateControlWindow(form, layout, startsGroup);
     switch (layout.kind) {
     case ControlKind::RadioButton: return std::make_unique<TRadioButton>(window, layout);
     case ControlKind::CheckBox: return std::make_unique<TCheckBox>(window, layout);
@@ -127,7 +139,8 @@ TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
     // Built in the layout's order, which is the tab order; nothing is
     // wired to their events yet, so building raises none.
     for (size_t i = 0; i < layout.controlCount; ++i)
-        controls_.push_back(MakeControl(handle_, layout.controls[i]));
+        controls_.push_back(MakeControl(handle_, layout.controls[i],
+                                        StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, layout.controls[i])));
     GroupRadioButtons();
     application_.AddForm(*this);
 }
@@ -273,6 +286,12 @@ void TForm::NextControl(HWND next, bool previous)
     if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(next, EM_SETSEL, 0, -1);
     SetFocus(next);
+    // A radio button that the keyboard reaches is selected, as in a dialog
+    // (the button does it itself only when it checks itself).
+    for (auto& c : controls_)
+        if (c->Handle() == next)
+            if (auto* radio = dynamic_cast<TRadioButton*>(c.get()))
+                radio->SetChecked(true);
 }
 
 void TForm::RestoreFocus()
