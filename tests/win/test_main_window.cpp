@@ -494,6 +494,42 @@ TEST_F(MainWindow, ArrowKeysLeaveEveryOtherControlWhereItIs)
     EXPECT_NE(window->Handle(), nullptr);
 }
 
+TEST_F(MainWindow, ADoubleClickOnTheCheckBoxTogglesItTwice)
+{
+    Open();
+    int runs = 0;
+    const Event handler = window->chkStayOnTop.OnClick;
+    window->chkStayOnTop.OnClick = [&] {
+        ++runs;
+        handler();
+    };
+    ASSERT_TRUE(window->chkStayOnTop.Checked());
+    // The messages of a quick double click, as the system hands them over.
+    HWND box = window->chkStayOnTop.Handle();
+    const LPARAM inside = MAKELPARAM(2, 2);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageW(box, WM_LBUTTONUP, 0, inside);
+    EXPECT_FALSE(window->chkStayOnTop.Checked());
+    EXPECT_FALSE(window->OnTop());
+    SendMessageW(box, WM_LBUTTONDBLCLK, MK_LBUTTON, inside);
+    SendMessageW(box, WM_LBUTTONUP, 0, inside);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(window->chkStayOnTop.Checked());
+    EXPECT_TRUE(window->OnTop());
+}
+
+TEST_F(MainWindow, ADoubleClickNoticeFromARadioButtonSelectsIt)
+{
+    // A radio button sends it for the second click even without BS_NOTIFY.
+    Open();
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(kRbFile, BN_DBLCLK),
+                 reinterpret_cast<LPARAM>(window->rbFile.Handle()));
+    EXPECT_TRUE(window->rbFile.Checked());
+    EXPECT_FALSE(window->rbFolder.Checked());
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(Sample(), L"2004-02-14○○報告書");
+}
+
 // The push buttons that wear the default frame.
 std::vector<HWND> Framed(const TTomelo& w)
 {
