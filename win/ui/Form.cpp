@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Dpi.h"
+#include "FontChoice.h"
 
 namespace {
 
@@ -122,6 +123,17 @@ bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, i
     size = SIZE{r.right - r.left, r.bottom - r.top};
     gap = metrics.tmAveCharWidth;
     return height != 0;
+}
+
+// The layout's font where its face can show every character; else, as
+// a last resort, the system's message font.
+Font MakeFormFont(const FontSpec& spec, const std::wstring& mustShow, UINT dpi)
+{
+    if (const auto face = FaceToUse(spec, mustShow))
+        return MakeFont(face->c_str(), spec.charset, spec.height, dpi, spec.underline);
+    LOGFONTW message = MessageFontAt(dpi);
+    message.lfUnderline = spec.underline;
+    return Font(CreateFontIndirectW(&message));
 }
 
 } // namespace
@@ -338,11 +350,24 @@ HBRUSH TForm::BrushFor(HWND control, HDC dc)
     return nullptr;
 }
 
+std::wstring TForm::TextShown() const
+{
+    std::wstring text = MustShow();
+    for (auto& c : controls_) {
+        text += c->Text();
+        if (const auto* combo = dynamic_cast<const TComboBox*>(c.get()))
+            for (int i = 0; i < combo->Count(); ++i)
+                text += combo->Item(i);
+    }
+    return text;
+}
+
 void TForm::ApplyDpi(UINT dpi)
 {
     fonts_.clear();
+    const std::wstring shown = TextShown();
     Font& formFont = fonts_[&layout_.font];
-    formFont = MakeFont(layout_.font.face, layout_.font.charset, layout_.font.height, dpi, layout_.font.underline);
+    formFont = MakeFormFont(layout_.font, shown, dpi);
     for (auto& c : controls_) {
         const ControlLayout& l = c->Layout();
         int left = l.left;
@@ -355,7 +380,7 @@ void TForm::ApplyDpi(UINT dpi)
         if (const FontSpec* own = FontOf(*c)) {
             Font& f = fonts_[own];
             if (!f.Get())
-                f = MakeFont(own->face, own->charset, own->height, dpi, own->underline);
+                f = MakeFormFont(*own, shown, dpi);
             font = f.Get();
         }
         SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
