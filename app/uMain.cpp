@@ -118,6 +118,12 @@ const FontSpec* TTomelo::FontOf(const TControl& control) const
     return control.Id() == kLblUsage ? &kUsageFont : nullptr;
 }
 
+std::wstring TTomelo::MustShow() const
+{
+    // The sample: a date's digits and the placeholder name.
+    return std::wstring(L"0123456789") + kSampleName;
+}
+
 LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

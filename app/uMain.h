@@ -50,6 +50,7 @@ public:
 protected:
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
     const FontSpec* FontOf(const TControl& control) const override;
+    std::wstring MustShow() const override;
 
 private:
     void CaptureSettings();

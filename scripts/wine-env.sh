@@ -2,7 +2,9 @@
 # inside the build tree, quiet, with no install prompts.
 # Usage: . scripts/wine-env.sh BUILD_DIR
 # The prefix is Japanese (code page 932) unless TOMELO_WINE_SYSTEM=western
-# picks a second prefix of its own, an English system (code page 1252).
+# picks a second prefix of its own, an English system (code page 1252), or
+# western-plain a third: the same English system without the font settings
+# that the second one gets, as a fresh English Wine is.
 wine_build_dir=$(cd "$1" && pwd)
 wine_system=${TOMELO_WINE_SYSTEM:-japanese}
 case "$wine_system" in
@@ -14,8 +16,12 @@ case "$wine_system" in
     export WINEPREFIX="$wine_build_dir/wineprefix-western"
     export LC_ALL=C.UTF-8
     ;;
+  western-plain)
+    export WINEPREFIX="$wine_build_dir/wineprefix-western-plain"
+    export LC_ALL=C.UTF-8
+    ;;
   *)
-    echo "wine-env.sh: TOMELO_WINE_SYSTEM is japanese or western, not '$TOMELO_WINE_SYSTEM'" >&2
+    echo "wine-env.sh: TOMELO_WINE_SYSTEM is japanese, western or western-plain, not '$TOMELO_WINE_SYSTEM'" >&2
     return 2
     ;;
 esac
@@ -41,6 +47,8 @@ wine_start() {
       # name. The host's Noto CJK (fonts-noto-cjk) stands in for them.
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
         /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1
+    fi
+    if [ "$wine_system" != japanese ]; then
       # The user's folders (the desktop among them) are links to the host's
       # home: the shortcuts that the tests write stay inside the prefix.
       for folder in "$WINEPREFIX"/drive_c/users/*/*; do

@@ -30,6 +30,16 @@ bool IsTabKey(MSG& msg)
     return !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS));
 }
 
+// An arrow key that the control with the focus leaves to its form.
+bool IsArrowKey(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN ||
+        (msg.wParam != VK_LEFT && msg.wParam != VK_RIGHT && msg.wParam != VK_UP && msg.wParam != VK_DOWN))
+        return false;
+    const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    return !(code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE));
+}
+
 } // namespace
 
 std::wstring DefaultTitle(const std::wstring& exePath)
@@ -136,6 +146,16 @@ void TApplication::ProcessMessage(MSG& msg)
         // frame with it (the road for other windows drops the frame).
         SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         SendMessageW(form, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
+        return;
+    }
+    if (form && form != msg.hwnd && IsArrowKey(msg)) {
+        // The next of the group, through the form as a dialog's arrows go,
+        // so that a radio button reached this way is selected on every
+        // system (Wine's dialog manager focuses a plain one and leaves it).
+        const bool previous = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
+        SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        if (HWND next = GetNextDlgGroupItem(form, msg.hwnd, previous))
+            SendMessageW(form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
         return;
     }
     if (form && IsDialogMessageW(form, &msg))

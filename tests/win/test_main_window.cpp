@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iterator>
+#include <string>
 
 #include "DialogAnswerer.h"
 #include "Dpi.h"
@@ -489,6 +490,97 @@ TEST_F(MainWindow, AltShortcutsPressTheirControls)
     PostKey(GetFocus(), WM_SYSCHAR, L's');
     ProcessQueuedMessages(real.app);
     EXPECT_FALSE(window->chkStayOnTop.Checked());
+}
+
+TEST_F(MainWindow, ArrowKeysMoveBetweenTheRadioButtonsAndSelect)
+{
+    // Through the program's own message step, as the keyboard hands them.
+    Open();
+    const struct {
+        TRadioButton& from;
+        WPARAM key;
+        TRadioButton& to;
+        bool folderMode;
+        const wchar_t* sample;
+    } cases[] = {
+        {window->rbFolder, VK_DOWN, window->rbFile, false, L"2004-02-14○○報告書"},
+        {window->rbFolder, VK_UP, window->rbFile, false, L"2004-02-14○○報告書"},
+        {window->rbFolder, VK_RIGHT, window->rbFile, false, L"2004-02-14○○報告書"},
+        {window->rbFile, VK_DOWN, window->rbFolder, true, L"2004-02-14"},
+        {window->rbFile, VK_UP, window->rbFolder, true, L"2004-02-14"},
+        {window->rbFile, VK_LEFT, window->rbFolder, true, L"2004-02-14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.from.Text()) + " key " + std::to_string(c.key));
+        Click(c.from);
+        SetFocus(c.from.Handle());
+        PostKey(c.from.Handle(), WM_KEYDOWN, c.key);
+        ProcessQueuedMessages(real.app);
+        EXPECT_EQ(GetFocus(), c.to.Handle());
+        EXPECT_TRUE(c.to.Checked());
+        EXPECT_FALSE(c.from.Checked());
+        EXPECT_EQ(HistoryType, c.folderMode);
+        EXPECT_EQ(Sample(), c.sample);
+        // Only the checked one is a tab stop.
+        EXPECT_TRUE(GetWindowLongPtrW(c.to.Handle(), GWL_STYLE) & WS_TABSTOP);
+        EXPECT_FALSE(GetWindowLongPtrW(c.from.Handle(), GWL_STYLE) & WS_TABSTOP);
+    }
+}
+
+TEST_F(MainWindow, ArrowKeysLeaveEveryOtherControlWhereItIs)
+{
+    // Each control after the radio pair is a group of its own.
+    Open();
+    for (const TControl* c : {static_cast<const TControl*>(&window->chkStayOnTop),
+                              static_cast<const TControl*>(&window->btnOption),
+                              static_cast<const TControl*>(&window->btnOk),
+                              static_cast<const TControl*>(&window->btnCancel)}) {
+        for (WPARAM key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
+            SetFocus(c->Handle());
+            PostKey(c->Handle(), WM_KEYDOWN, key);
+            ProcessQueuedMessages(real.app);
+            EXPECT_EQ(GetFocus(), c->Handle()) << WideToUtf8(c->Text()) << " key " << key;
+        }
+    }
+    EXPECT_TRUE(window->rbFolder.Checked());
+    EXPECT_TRUE(window->chkStayOnTop.Checked());
+    EXPECT_NE(window->Handle(), nullptr);
+}
+
+TEST_F(MainWindow, ADoubleClickOnTheCheckBoxTogglesItTwice)
+{
+    Open();
+    int runs = 0;
+    const Event handler = window->chkStayOnTop.OnClick;
+    window->chkStayOnTop.OnClick = [&] {
+        ++runs;
+        handler();
+    };
+    ASSERT_TRUE(window->chkStayOnTop.Checked());
+    // The messages of a quick double click, as the system hands them over.
+    HWND box = window->chkStayOnTop.Handle();
+    const LPARAM inside = MAKELPARAM(2, 2);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageW(box, WM_LBUTTONUP, 0, inside);
+    EXPECT_FALSE(window->chkStayOnTop.Checked());
+    EXPECT_FALSE(window->OnTop());
+    SendMessageW(box, WM_LBUTTONDBLCLK, MK_LBUTTON, inside);
+    SendMessageW(box, WM_LBUTTONUP, 0, inside);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(window->chkStayOnTop.Checked());
+    EXPECT_TRUE(window->OnTop());
+}
+
+TEST_F(MainWindow, ADoubleClickNoticeFromARadioButtonSelectsIt)
+{
+    // A radio button sends it for the second click even without BS_NOTIFY.
+    Open();
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(kRbFile, BN_DBLCLK),
+                 reinterpret_cast<LPARAM>(window->rbFile.Handle()));
+    EXPECT_TRUE(window->rbFile.Checked());
+    EXPECT_FALSE(window->rbFolder.Checked());
+    EXPECT_FALSE(HistoryType);
+    EXPECT_EQ(Sample(), L"2004-02-14○○報告書");
 }
 
 // The push buttons that wear the default frame.

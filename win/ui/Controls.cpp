@@ -1,5 +1,16 @@
 #include "Controls.h"
 
+namespace {
+
+// With BS_NOTIFY (and a radio button always) the second click of a double
+// click comes as BN_DBLCLK instead: it is a click all the same.
+bool IsClick(WORD code)
+{
+    return code == BN_CLICKED || code == BN_DBLCLK;
+}
+
+} // namespace
+
 std::wstring TControl::Text() const
 {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
@@ -39,7 +50,7 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::Notify(WORD code)
 {
-    if (code == BN_CLICKED)
+    if (IsClick(code))
         SetChecked(!Checked());
 }
 
@@ -73,7 +84,7 @@ void TRadioButton::SetChecked(bool checked)
 
 void TRadioButton::Notify(WORD code)
 {
-    if (code == BN_CLICKED)
+    if (IsClick(code))
         SetChecked(true);
 }
 

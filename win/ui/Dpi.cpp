@@ -42,3 +42,17 @@ int CheckGlyphWidth(UINT dpi)
         return metricsForDpi(SM_CXMENUCHECK, dpi);
     return GetSystemMetrics(SM_CXMENUCHECK);
 }
+
+LOGFONTW MessageFontAt(UINT dpi)
+{
+    // Windows before 10 gives it at the system's dpi only.
+    static const auto forDpi = SystemFunction<BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT)>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics.lfMessageFont;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi),
+                                            static_cast<int>(DpiOf(nullptr)));
+    return metrics.lfMessageFont;
+}

@@ -17,3 +17,6 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi);
 
 // The width of a check box's or radio button's glyph at dpi.
 int CheckGlyphWidth(UINT dpi);
+
+// The system's message font, sized for dpi.
+LOGFONTW MessageFontAt(UINT dpi);

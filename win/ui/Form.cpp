@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Dpi.h"
+#include "FontChoice.h"
 
 namespace {
 
@@ -20,22 +21,34 @@ struct WindowClass {
     DWORD exStyle;
 };
 
-WindowClass ClassOf(const ControlLayout& c)
+// The arrow keys walk a group: the radio buttons that follow one another
+// under one parent are one group, and every other control is a group of its
+// own, so that no arrow leaves a radio pair or wanders off a button.
+bool StartsGroup(const ControlLayout* previous, const ControlLayout& c)
+{
+    return c.kind != ControlKind::RadioButton || !previous || previous->kind != ControlKind::RadioButton ||
+           previous->parentId != c.parentId;
+}
+
+WindowClass ClassOf(const ControlLayout& c, bool startsGroup)
 {
     const DWORD tab = c.tabStop ? WS_TABSTOP : 0;
+    const DWORD group = startsGroup ? WS_GROUP : 0;
     switch (c.kind) {
-    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX | group, WS_EX_TRANSPARENT};
     // Buttons tell the form when they take the focus (BS_NOTIFY).
-    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY | tab | (c.tabStop ? WS_GROUP : 0), 0};
-    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | BS_NOTIFY | tab, 0};
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | tab, 0};
-    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | BS_NOTIFY | tab, 0};
-    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY, 0};
-    case ControlKind::Panel: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, WS_EX_STATICEDGE};
-    case ControlKind::ComboDropDown: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab, 0};
-    case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab, 0};
+    case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_CHECKBOX | BS_NOTIFY | tab | group, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::DefaultButton: return {L"BUTTON", BS_DEFPUSHBUTTON | BS_NOTIFY | tab | group, 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOTIFY | group, 0};
+    case ControlKind::Panel:
+        return {L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX | group, WS_EX_STATICEDGE};
+    case ControlKind::ComboDropDown:
+        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab | group, 0};
+    case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab | group, 0};
     }
-    return {L"STATIC", 0, 0};
+    return {L"STATIC", group, 0};
 }
 
 bool IsCombo(const ControlLayout& c)
@@ -74,17 +87,17 @@ ATOM RegisterFormClass(WNDPROC procedure)
     return RegisterClassExW(&wc);
 }
 
-HWND CreateControlWindow(HWND form, const ControlLayout& layout)
+HWND CreateControlWindow(HWND form, const ControlLayout& layout, bool startsGroup)
 {
-    const WindowClass wc = ClassOf(layout);
+    const WindowClass wc = ClassOf(layout, startsGroup);
     return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
                            0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout)
+std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bool startsGroup)
 {
-    HWND window = CreateControlWindow(form, layout);
+    HWND window = CreateControlWindow(form, layout, startsGroup);
     switch (layout.kind) {
     case ControlKind::RadioButton: return std::make_unique<TRadioButton>(window, layout);
     case ControlKind::CheckBox: return std::make_unique<TCheckBox>(window, layout);
@@ -112,6 +125,17 @@ bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, i
     return height != 0;
 }
 
+// The layout's font where its face can show every character; else, as
+// a last resort, the system's message font.
+Font MakeFormFont(const FontSpec& spec, const std::wstring& mustShow, UINT dpi)
+{
+    if (const auto face = FaceToUse(spec, mustShow))
+        return MakeFont(face->c_str(), spec.charset, spec.height, dpi, spec.underline);
+    LOGFONTW message = MessageFontAt(dpi);
+    message.lfUnderline = spec.underline;
+    return Font(CreateFontIndirectW(&message));
+}
+
 } // namespace
 
 TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
@@ -127,7 +151,8 @@ TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
     // Built in the layout's order, which is the tab order; nothing is
     // wired to their events yet, so building raises none.
     for (size_t i = 0; i < layout.controlCount; ++i)
-        controls_.push_back(MakeControl(handle_, layout.controls[i]));
+        controls_.push_back(MakeControl(handle_, layout.controls[i],
+                                        StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, layout.controls[i])));
     GroupRadioButtons();
     application_.AddForm(*this);
 }
@@ -273,6 +298,12 @@ void TForm::NextControl(HWND next, bool previous)
     if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(next, EM_SETSEL, 0, -1);
     SetFocus(next);
+    // A radio button that the keyboard reaches is selected, as in a dialog
+    // (the button does it itself only when it checks itself).
+    for (auto& c : controls_)
+        if (c->Handle() == next)
+            if (auto* radio = dynamic_cast<TRadioButton*>(c.get()))
+                radio->SetChecked(true);
 }
 
 void TForm::RestoreFocus()
@@ -319,11 +350,24 @@ HBRUSH TForm::BrushFor(HWND control, HDC dc)
     return nullptr;
 }
 
+std::wstring TForm::TextShown() const
+{
+    std::wstring text = MustShow();
+    for (auto& c : controls_) {
+        text += c->Text();
+        if (const auto* combo = dynamic_cast<const TComboBox*>(c.get()))
+            for (int i = 0; i < combo->Count(); ++i)
+                text += combo->Item(i);
+    }
+    return text;
+}
+
 void TForm::ApplyDpi(UINT dpi)
 {
     fonts_.clear();
+    const std::wstring shown = TextShown();
     Font& formFont = fonts_[&layout_.font];
-    formFont = MakeFont(layout_.font.face, layout_.font.charset, layout_.font.height, dpi, layout_.font.underline);
+    formFont = MakeFormFont(layout_.font, shown, dpi);
     for (auto& c : controls_) {
         const ControlLayout& l = c->Layout();
         int left = l.left;
@@ -336,7 +380,7 @@ void TForm::ApplyDpi(UINT dpi)
         if (const FontSpec* own = FontOf(*c)) {
             Font& f = fonts_[own];
             if (!f.Get())
-                f = MakeFont(own->face, own->charset, own->height, dpi, own->underline);
+                f = MakeFormFont(*own, shown, dpi);
             font = f.Get();
         }
         SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -7,19 +7,14 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Controls.h"
+#include "FontSpec.h"
 #include "GdiObject.h"
 
 class TApplication;
-
-struct FontSpec {
-    const wchar_t* face;
-    BYTE charset;
-    int height;       // character height in pixels at 96 dpi
-    bool underline;
-};
 
 struct FormLayout {
     const wchar_t* caption;
@@ -68,6 +63,9 @@ protected:
     virtual void FormShow() {}
     // The font of a control whose layout asks for one of its own.
     virtual const FontSpec* FontOf(const TControl&) const { return nullptr; }
+    // Characters that the controls will show besides their texts and
+    // entries at the time the window is shown; its fonts must have them.
+    virtual std::wstring MustShow() const { return std::wstring(); }
 
     // The control of that id as the kind its layout made it.
     template <typename T>
@@ -76,6 +74,7 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyDpi(UINT dpi);
+    std::wstring TextShown() const;
     void GroupRadioButtons();
     HBRUSH BrushFor(HWND control, HDC dc);
     // The dialog manager's part, kept here since a form is no dialog: the

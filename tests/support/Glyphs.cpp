@@ -1,0 +1,46 @@
+#include "Glyphs.h"
+
+#include <vector>
+
+#include "GdiObject.h"
+
+std::wstring MissingGlyphs(HFONT font, const std::wstring& text)
+{
+    const WindowDc dc(nullptr);
+    // No font of its own: the control draws with the system font.
+    const Selection selected(dc.Get(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc.Get(), text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return text;
+    std::wstring missing;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (glyphs[i] == 0xFFFF)
+            missing += text[i];
+    return missing;
+}
+
+std::wstring MissingGlyphs(HWND control, const std::wstring& text)
+{
+    return MissingGlyphs(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), text);
+}
+
+std::wstring FaceOf(HFONT font)
+{
+    const WindowDc dc(nullptr);
+    const Selection selected(dc.Get(), font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc.Get(), LF_FACESIZE, face);
+    return face;
+}
+
+std::wstring ShownCaption(const std::wstring& caption)
+{
+    std::wstring shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
