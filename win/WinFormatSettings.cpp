@@ -22,7 +22,7 @@ std::string LocaleText(LCTYPE type, const char* fallback)
 // The eras of the Japanese calendar with their first days. An era name that
 // the ANSI code page cannot hold is left out, as the system's own era data
 // is on such a system: "g" then gives nothing and "e" the year.
-std::vector<Era> JapaneseEras()
+std::vector<Era> JapaneseEras(const AnsiConverter& ansi)
 {
     struct Entry { int y, m, d; const char* utf8; };
     static const Entry table[] = {
@@ -31,7 +31,7 @@ std::vector<Era> JapaneseEras()
     };
     std::vector<Era> eras;
     for (const Entry& e : table) {
-        if (WideToAnsi(Utf8ToWide(e.utf8)))
+        if (WideToAnsi(Utf8ToWide(e.utf8), ansi))
             eras.push_back(Era{e.y, e.m, e.d, e.utf8});
     }
     return eras;
@@ -40,6 +40,11 @@ std::vector<Era> JapaneseEras()
 } // namespace
 
 FormatSettings LoadFormatSettings()
+{
+    return LoadFormatSettings(SystemAnsiConverter());
+}
+
+FormatSettings LoadFormatSettings(const AnsiConverter& ansi)
 {
     FormatSettings fs;
     fs.dateSeparator = LocaleText(LOCALE_SDATE, "/");
@@ -73,6 +78,6 @@ FormatSettings LoadFormatSettings()
         fs.shortDayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + windowsDay, "");
         fs.longDayNames[i] = LocaleText(LOCALE_SDAYNAME1 + windowsDay, "");
     }
-    fs.eras = JapaneseEras();
+    fs.eras = JapaneseEras(ansi);
     return fs;
 }
