@@ -8,6 +8,11 @@ namespace {
 constexpr size_t kReadBufferSize = 2048;
 }
 
+Exception CannotWrite(const std::string& fileUtf8)
+{
+    return Exception(fileUtf8 + " に書き込めません");
+}
+
 TIniFile::TIniFile(std::string fileName, ProfileService& service, const CodePage& cp)
     : fileName_(std::move(fileName)), service_(service), cp_(cp)
 {
@@ -46,7 +51,7 @@ std::string ProfileValue(const std::string& value)
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     if (!service_.WriteString(fileName_, section, key, ProfileValue(value)))
-        throw Exception(cp_.ToUtf8(fileName_) + " に書き込めません");
+        throw CannotWrite(cp_.ToUtf8(fileName_));
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)
