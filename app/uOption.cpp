@@ -39,6 +39,10 @@ void TOption::btnSendToClick()
 
 void TOption::MakeShortcutIn(int csidl)
 {
+    // A program without an exact name gets no shortcut, rather than one to
+    // another file.
+    if (Application().ExeName().empty())
+        return;
     SCMake.SCDir = GetSpecialFolderPath(csidl);
     SCMake.LinkPath = Application().ExeName();
     SCMake.CreateLink();

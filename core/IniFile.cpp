@@ -8,6 +8,11 @@ namespace {
 constexpr size_t kReadBufferSize = 2048;
 }
 
+Exception CannotWrite(const std::string& fileUtf8)
+{
+    return Exception(fileUtf8 + " に書き込めません");
+}
+
 TIniFile::TIniFile(std::string fileName, ProfileService& service)
     : fileName_(std::move(fileName)), service_(service)
 {
@@ -46,7 +51,7 @@ std::string ProfileValue(const std::string& value)
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     if (!service_.WriteString(fileName_, section, key, ProfileValue(value)))
-        throw Exception(fileName_ + " に書き込めません");
+        throw CannotWrite(fileName_);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)

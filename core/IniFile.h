@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
+#include "Exception.h"
 #include "ProfileService.h"
+
+// The error of a profile file that cannot be written: "<file> に書き込めません".
+Exception CannotWrite(const std::string& fileUtf8);
 
 // What is stored for value so that the profile service reads value back.
 std::string ProfileValue(const std::string& value);

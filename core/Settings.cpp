@@ -4,6 +4,7 @@
 #include "IniFile.h"
 
 namespace {
+constexpr const char* kFileName = "tomelo.ini";
 constexpr const char* kSection = "Section";
 constexpr const char* kDefaultDateFormat = "yyyy-mm-dd";
 }
@@ -29,11 +30,17 @@ void ResetSettings()
 
 std::string SettingsFilePath(const System& sys)
 {
-    return ExtractFilePath(sys.exeName) + "tomelo.ini";
+    if (sys.exeName.empty())
+        return std::string();
+    return ExtractFilePath(sys.exeName) + kFileName;
 }
 
 void ReadSettings(const System& sys)
 {
+    // Without the executable's exact name no settings file can be named; a
+    // bare file name would be taken from the current folder, another file.
+    if (sys.exeName.empty())
+        return;
     const TIniFile ini(SettingsFilePath(sys), sys.profiles);
     HistoryType = ini.ReadBool(kSection, "HistoryType", true);
     DateAddPosition = ini.ReadInteger(kSection, "DateAddPosition", 0);
@@ -46,6 +53,8 @@ void ReadSettings(const System& sys)
 
 void WriteSettings(const System& sys)
 {
+    if (sys.exeName.empty())
+        throw CannotWrite(kFileName);
     TIniFile ini(SettingsFilePath(sys), sys.profiles);
     ini.WriteBool(kSection, "HistoryType", HistoryType);
     ini.WriteInteger(kSection, "DateAddPosition", DateAddPosition);

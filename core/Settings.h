@@ -15,11 +15,14 @@ extern bool StayOnTop;
 // Puts every setting back to its start value.
 void ResetSettings();
 
-// tomelo.ini in the executable's own folder.
+// tomelo.ini in the executable's own folder; empty when the executable has
+// no exact name (an empty exeName).
 std::string SettingsFilePath(const System& sys);
 
-// Missing file or keys leave the start values; nothing is reported.
+// Missing file or keys, or no exact name for the executable, leave the start
+// values; nothing is reported.
 void ReadSettings(const System& sys);
 // Raises Exception at the first key that cannot be written; the keys before
-// it are written, the rest are not.
+// it are written, the rest are not. Without an exact name for the executable
+// nothing is written and the file's name alone is in the message.
 void WriteSettings(const System& sys);

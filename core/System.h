@@ -16,5 +16,5 @@ struct DateContext {
 struct System : DateContext {
     Shell& shell;
     ProfileService& profiles;
-    std::string exeName;   // the module's full path, UTF-8
+    std::string exeName;   // the module's full path, UTF-8; empty when it has no exact name
 };

@@ -60,7 +60,10 @@ std::wstring WithClosingPeriod(const std::wstring& message)
     return message;
 }
 
-TApplication::TApplication() : exeName_(ModuleFileNameUtf8())
+TApplication::TApplication() : TApplication(ModuleFileNameWide(), &ShortPathName) {}
+
+TApplication::TApplication(const std::wstring& modulePath, const ShortPathOf& shortPathOf)
+    : modulePath_(modulePath), exeName_(ExactModulePath(modulePath, shortPathOf).value_or(std::string()))
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     static const ATOM atom = RegisterApplicationClass(instance, &TApplication::WindowProc);
@@ -112,7 +115,7 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
 
 std::wstring TApplication::Title() const
 {
-    return titleSet_ ? title_ : DefaultTitle(Utf8ToWide(exeName_));
+    return titleSet_ ? title_ : DefaultTitle(modulePath_);
 }
 
 void TApplication::SetTitle(const std::wstring& title)

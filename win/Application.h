@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "ModulePath.h"
+
 class TForm;
 
 // The application object: it exists from start to end in both modes, with a
@@ -13,12 +15,16 @@ class TForm;
 class TApplication {
 public:
     TApplication();
+    // As if the executable were at modulePath, on a volume whose short
+    // names shortPathOf gives.
+    TApplication(const std::wstring& modulePath, const ShortPathOf& shortPathOf);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
     HWND Handle() const { return handle_; }
-    // The executable's full path, UTF-8.
+    // The executable's full path, UTF-8, naming it exactly; empty when no
+    // such name can be had.
     const std::string& ExeName() const { return exeName_; }
 
     // The title names the program on the taskbar and captions its error
@@ -53,6 +59,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
+    std::wstring modulePath_;
     std::string exeName_;
     std::wstring title_;
     bool titleSet_ = false;

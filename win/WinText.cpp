@@ -60,26 +60,44 @@ std::optional<std::string> WideToUtf8Exact(const std::wstring& wide)
 
 std::optional<std::string> WideToAnsi(const std::wstring& wide)
 {
+    return WideToAnsi(wide, SystemAnsiConverter());
+}
+
+std::optional<std::string> WideToAnsi(const std::wstring& wide, const AnsiConverter& ansi)
+{
     if (wide.empty())
         return std::string();
-    const int size = static_cast<int>(wide.size());
+    const UINT codePage = ansi.CodePage();
+    // UTF-8 takes no mapping flags and no default character: Windows refuses
+    // the call otherwise. It has no best fit to avoid, and what it cannot
+    // hold (an unpaired surrogate) the round trip below finds.
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, &usedDefault);
+    BOOL* const usedDefaultOut = utf8 ? nullptr : &usedDefault;
+    const int size = static_cast<int>(wide.size());
+    const int n = ansi.WideToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, usedDefaultOut);
     if (n <= 0 || usedDefault)
         return std::nullopt;
-    std::string ansi(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), n, nullptr, &usedDefault);
-    // Some code pages ignore the flag; only an exact round trip is trusted.
-    if (usedDefault || AnsiToWide(ansi) != wide)
+    std::string bytes(static_cast<size_t>(n), '\0');
+    if (ansi.WideToMultiByte(codePage, flags, wide.data(), size, bytes.data(), n, nullptr, usedDefaultOut) != n)
         return std::nullopt;
-    return ansi;
+    // Some code pages ignore the flag; only an exact round trip is trusted.
+    if (usedDefault || ToWide(codePage, bytes) != wide)
+        return std::nullopt;
+    return bytes;
 }
 
 std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide)
 {
+    return FirstCharacterOutsideAnsi(wide, SystemAnsiConverter());
+}
+
+std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide, const AnsiConverter& ansi)
+{
     for (size_t i = 0; i < wide.size(); i += CharUnits(wide, i)) {
         const std::wstring character = wide.substr(i, CharUnits(wide, i));
-        if (!WideToAnsi(character))
+        if (!WideToAnsi(character, ansi))
             return character;
     }
     return std::wstring();

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "AnsiConverter.h"
+
 // The program's text is UTF-8 inside and UTF-16 at the Windows W API; the
 // system's ANSI code page is met only in the settings file on disk.
 
@@ -21,8 +23,11 @@ size_t CharUnits(const std::wstring& s, size_t i);
 
 std::wstring AnsiToWide(const std::string& ansi);
 // Without best-fit mapping: nullopt when the code page cannot hold every
-// character exactly ("café" must never become another file's "cafe").
+// character exactly ("café" must never become another file's "cafe"). A
+// code page of UTF-8 (65001) holds every valid text.
 std::optional<std::string> WideToAnsi(const std::wstring& wide);
+std::optional<std::string> WideToAnsi(const std::wstring& wide, const AnsiConverter& ansi);
 // The first character (one or two units) that the ANSI code page cannot
 // hold exactly; empty when it holds them all.
 std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide);
+std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide, const AnsiConverter& ansi);

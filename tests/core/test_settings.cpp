@@ -44,6 +44,33 @@ TEST_F(SettingsTest, NoFileGivesTheStartValues)
     EXPECT_TRUE(fake.profiles.writtenKeys.empty());
 }
 
+// The executable has no exact name (System's exeName is empty): no settings
+// file can be named, and a name relative to the current folder would be
+// another file.
+TEST_F(SettingsTest, WithoutTheExecutablesNameNothingIsRead)
+{
+    fake.profiles.files["tomelo.ini"]["Section"].emplace_back("HistoryType", "0");
+    fake.profiles.files["tomelo.ini"]["Section"].emplace_back("DateFormat", "yy");
+    fake.system.exeName = "";
+    ReadSettings(fake.system);
+    EXPECT_TRUE(fake.profiles.readKeys.empty());
+    EXPECT_TRUE(HistoryType);
+    EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+}
+
+TEST_F(SettingsTest, WithoutTheExecutablesNameWritingFailsAtOnce)
+{
+    fake.system.exeName = "";
+    try {
+        WriteSettings(fake.system);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "tomelo.ini に書き込めません");
+    }
+    EXPECT_TRUE(fake.profiles.writtenKeys.empty());
+    EXPECT_TRUE(fake.profiles.files.empty());
+}
+
 TEST_F(SettingsTest, BooleansReadAsNumbers)
 {
     const std::pair<const char*, bool> cases[] = {

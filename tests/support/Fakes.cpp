@@ -100,6 +100,7 @@ const std::string* FakeProfileService::Find(const std::string& file, const std::
 std::string FakeProfileService::GetString(const std::string& file, const std::string& section,
                                           const std::string& key, const std::string& def, size_t bufferSize)
 {
+    readKeys.push_back(key);
     const std::string* value = Find(file, section, key);
     if (!value)
         return def.substr(0, bufferSize - 1);

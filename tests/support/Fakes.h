@@ -51,6 +51,7 @@ public:
     std::map<std::string, std::map<std::string, std::vector<std::pair<std::string, std::string>>>> files;
     std::string failAtKey;
     std::vector<std::string> writtenKeys;
+    std::vector<std::string> readKeys;
 
     std::string GetString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& def, size_t bufferSize) override;

@@ -739,6 +739,27 @@ TEST_F(MainWindow, UnwritableSettingsFileOnOkShowsTheErrorAndStaysOpen)
     EXPECT_FALSE(HistoryType);
 }
 
+// The program's folder has no exact name (System's exeName is empty): OK
+// shows the same error as for a settings file that cannot be written.
+TEST_F(MainWindow, WithoutTheProgramsExactNameOkShowsTheWriteErrorAndStaysOpen)
+{
+    real.app.SetTitle(L"トメロ・・・");
+    system.exeName = "";
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(temp.Wide().c_str());
+    Open();
+    DialogAnswerer answerer;
+    Click(window->btnOk);
+    PumpMessages();
+    SetCurrentDirectoryW(current);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ・・・");
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"tomelo.ini に書き込めません.");
+    EXPECT_NE(window->Handle(), nullptr);
+    EXPECT_FALSE(Exists(ini)) << "written beside the current folder instead";
+}
+
 TEST_F(MainWindow, Picture)
 {
     Open();

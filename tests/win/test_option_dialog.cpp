@@ -201,6 +201,40 @@ TEST_F(OptionDialog, AFolderTheShellCannotGiveWritesNothing)
     EXPECT_EQ(dialog->SCMake.CreateLink(), -1);
 }
 
+// A program in a folder whose name holds an unpaired surrogate. Wine cannot
+// make such a folder, so the program is given the path that Windows would
+// give it.
+const std::wstring kLoneSurrogateFolder = L"C:\\a\xD800" L"b";
+
+TEST_F(OptionDialog, AProgramWithoutAnExactNameGetsNoShortcut)
+{
+    TApplication program(kLoneSurrogateFolder + L"\\tomelo.exe",
+                         [](const std::wstring&) { return std::optional<std::wstring>(); });
+    TOption option(program, nullptr);
+    option.Show();
+    DialogAnswerer answerer;
+    SendMessageW(option.btnShortCut.Handle(), BM_CLICK, 0, 0);
+    SendMessageW(option.btnSendTo.Handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(Shortcuts(CSIDL_DESKTOPDIRECTORY), 0);
+    EXPECT_EQ(Shortcuts(CSIDL_SENDTO), 0);
+}
+
+TEST_F(OptionDialog, AProgramWithoutAnExactNameIsReachedThroughTheShortPath)
+{
+    TempFolder temp;
+    WriteBytes(temp.Wide() + L"tomelo.exe", "MZ");
+    // The short path that the volume keeps for the folder: here the temporary one.
+    const std::wstring shortFolder = temp.Wide().substr(0, temp.Wide().size() - 1);
+    TApplication program(kLoneSurrogateFolder + L"\\tomelo.exe", [&](const std::wstring& path) {
+        return path == kLoneSurrogateFolder ? std::optional<std::wstring>(shortFolder) : std::nullopt;
+    });
+    TOption option(program, nullptr);
+    option.Show();
+    SendMessageW(option.btnShortCut.Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(Utf8ToWide(TargetOf(ShortcutIn(CSIDL_DESKTOPDIRECTORY))), temp.Wide() + L"tomelo.exe");
+}
+
 // Runs step on this thread's timer inside whatever modal loop is running,
 // until it says it is done.
 class ModalStep {

@@ -7,6 +7,77 @@
 
 namespace {
 
+// A Windows whose code page is UTF-8, converting as WideCharToMultiByte is
+// documented to: for 65001 the flags must be 0 or WC_ERR_INVALID_CHARS
+// (else ERROR_INVALID_FLAGS) and both default-character pointers null (else
+// ERROR_INVALID_PARAMETER). Wine accepts the other flags there, so only this
+// stand-in shows what Windows does.
+class DocumentedUtf8Windows final : public AnsiConverter {
+public:
+    unsigned CodePage() const override { return CP_UTF8; }
+    int WideToMultiByte(unsigned codePage, unsigned long flags, const wchar_t* wide, int wideUnits, char* out,
+                        int outBytes, const char* defaultChar, int* usedDefault) const override
+    {
+        if (codePage == CP_ACP || codePage == CP_THREAD_ACP)
+            codePage = CodePage();
+        if (codePage == CP_UTF8 && flags != 0 && flags != WC_ERR_INVALID_CHARS) {
+            SetLastError(ERROR_INVALID_FLAGS);
+            return 0;
+        }
+        if (codePage == CP_UTF8 && (defaultChar || usedDefault)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return WideCharToMultiByte(codePage, flags, wide, wideUnits, out, outBytes, defaultChar, usedDefault);
+    }
+};
+
+TEST(WinText, TheUtf8StandInRefusesAsDocumented)
+{
+    const DocumentedUtf8Windows utf8;
+    BOOL usedDefault = FALSE;
+    EXPECT_EQ(utf8.WideToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, L"a", 1, nullptr, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+    EXPECT_EQ(utf8.WideToMultiByte(CP_UTF8, 0, L"a", 1, nullptr, 0, nullptr, &usedDefault), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(utf8.WideToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, L"a", 1, nullptr, 0, nullptr, nullptr), 1);
+}
+
+TEST(WinText, AUtf8CodePageHoldsEveryCharacterExactly)
+{
+    const DocumentedUtf8Windows utf8;
+    const struct {
+        std::wstring wide;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {L"", ""},
+        {L"report.doc", "report.doc"},
+        {L"報告書", "報告書"},
+        {L"café.txt", "café.txt"},        // outside code page 932, and never "cafe"
+        {L"a\u00a5b", "a\u00a5b"},         // the yen sign stays itself
+        {L"\U0001F600", "\U0001F600"},
+        {L"yyyy–mm–dd 한", "yyyy–mm–dd 한"},
+        // UTF-8 has no form for a lone surrogate: refused, not turned into U+FFFD.
+        {L"a\xD800" L"b", std::nullopt},
+        {L"\xDC00", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WideToAnsi(c.wide, utf8), c.stored) << WideToUtf8(c.wide);
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"yyyy年mm月–한\U0001F600", utf8), L"");
+    EXPECT_EQ(FirstCharacterOutsideAnsi(L"yy\xD800" L"dd", utf8), L"\xD800");
+}
+
+TEST(WinFormatSettings, EveryEraIsThereWhateverTheCodePage)
+{
+    // The era names reach names through the wide API only: no code page,
+    // UTF-8 or one without kanji, may lose one.
+    const FormatSettings fs = LoadFormatSettings();
+    std::vector<std::string> names;
+    for (const Era& era : fs.eras)
+        names.push_back(era.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"明治", "大正", "昭和", "平成", "令和"}));
+}
+
 TEST(WinText, TheTestBedRunsOnTheJapaneseCodePage)
 {
     EXPECT_EQ(GetACP(), 932u);
