@@ -55,7 +55,7 @@ void RefuseNoMatch(const std::wstring& typed, const System& sys)
 // Each argument to its end, the shell's copy included, before the next.
 // Wildcards are expanded for all arguments first, so that no copy made on
 // the way is ever taken for an item.
-void RunBatch(TApplication& application, const System& sys, LongNameFinder& search,
+void RunBatch(const System& sys, LongNameFinder& search,
               const std::vector<std::wstring>& arguments)
 {
     std::vector<Argument> batch;
@@ -67,7 +67,7 @@ void RunBatch(TApplication& application, const System& sys, LongNameFinder& sear
             RefuseNoMatch(argument.typed, sys);
         for (const std::wstring& item : argument.items) {
             const std::string pattern = DateFormat;
-            if (auto path = ItemFromArgument(item, finder, application.Handle()))
+            if (auto path = ItemFromArgument(item, finder, sys.shell))
                 ProcessItem(*path, pattern, sys);
         }
     }
@@ -109,10 +109,10 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const st
     return matches;
 }
 
-std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, HWND owner)
+std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, Shell& messages)
 {
     const std::wstring full = FullPath(argument);
-    const auto exact = ItemPathOrRefuse(full, owner);
+    const auto exact = ItemPathOrRefuse(full, messages);
     if (!exact)
         return std::nullopt;
     // ".\reports\" (as a prompt's completion writes it) names the folder,
@@ -121,7 +121,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNa
     // An 8.3 alias is valid, but the item's own long name is what the dated
     // copy is named after.
     if (finder.Find(path).status == LongName::Status::Unrepresentable) {
-        RefuseInvalidName(full, owner);
+        RefuseInvalidName(full, messages);
         return std::nullopt;
     }
     return ResolveLongName(path, finder);
@@ -136,7 +136,7 @@ int RunTomelo(TApplication& application, const System& sys, LongNameFinder& find
             RunWindow(application, sys);
         } else {
             arguments.erase(arguments.begin());   // the program's own path
-            RunBatch(application, sys, finder, arguments);
+            RunBatch(sys, finder, arguments);
         }
     } catch (const std::exception& e) {
         // The rest of the arguments are dropped; the run ends here.

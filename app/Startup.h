@@ -26,5 +26,5 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const st
 // a prompt (a relative name against the current folder, C:name against
 // drive C's), without closing separators (a root keeps its own), in UTF-8
 // and resolved to long names. Nothing when the name is not valid UTF-16;
-// the user is then told.
-std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, HWND owner);
+// the user is then told through messages.
+std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, Shell& messages);

@@ -5,14 +5,13 @@
 #include "DropFiles.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
+#include "Messages.h"
 #include "WinText.h"
 #include "uOption.h"
 #include "uGlobal.h"
 
 namespace {
 
-// The characters that file and folder names cannot hold.
-constexpr char kInvalidNameChars[] = "\\/:*?\"<>|";
 constexpr wchar_t kSampleName[] = L"○○報告書";
 
 // The stored place, moved back onto the desktop: never past its far edge,
@@ -83,7 +82,8 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
       Label1(ControlAs<TStaticControl>(kLabel1)),
       cmbDateAddPosition(ControlAs<TComboBox>(kCmbDateAddPosition)),
       Label3(ControlAs<TStaticControl>(kLabel3)),
-      sys_(sys)
+      sys_(sys),
+      windowMessages_(Handle())
 {
     // Initial states of the layout; nothing is wired yet, so nothing fires.
     SendMessageW(rbFolder.Handle(), BM_SETCHECK, BST_CHECKED, 0);
@@ -256,15 +256,14 @@ bool TTomelo::CheckDateFormat(const std::string& pattern)
     // could not be stored as typed.
     const std::wstring outside = FirstCharacterOutsideAnsi(Utf8ToWide(pattern));
     if (!outside.empty()) {
-        MessageBoxW(Handle(), (outside + L" はこの Windows の文字コードで表せないため、フォーマットに使用できません。").c_str(),
-                    L"トメロ", MB_OK | MB_ICONINFORMATION);
+        windowMessages_.ShowMessage(WideToUtf8(outside) + " はこの Windows の文字コードで表せないため、フォーマットに使用できません。",
+                                    kCaption, kMbOk | kMbIconInformation);
         return false;
     }
     const std::string text = MakeDateText(pattern, sys_);
     if (LastDelimiter(kInvalidNameChars, text) == std::string::npos)
         return true;
-    MessageBoxW(Handle(), L"\\/:*?\"<>| はファイル/フォルダ名に使用できません。", L"トメロ",
-                MB_OK | MB_ICONINFORMATION);
+    windowMessages_.ShowMessage(InvalidNameCharsMessage(), kCaption, kMbOk | kMbIconInformation);
     return false;
 }
 
@@ -285,7 +284,7 @@ void TTomelo::ProcessDrops()
             pendingDrops_.pop_front();
             CaptureSettings();
             for (const std::wstring& name : guard->Names()) {
-                if (auto path = ItemPathOrRefuse(name, Handle()))
+                if (auto path = ItemPathOrRefuse(name, windowMessages_))
                     ProcessItem(*path, ::DateFormat, sys_);
             }
         }

@@ -12,6 +12,7 @@
 #include "Form.h"
 #include "System.h"
 #include "ToolTip.h"
+#include "WinShell.h"
 
 class TTomelo : public TForm {
 public:
@@ -64,6 +65,9 @@ private:
     std::string FormatText() const;
 
     const System& sys_;
+    // The window's own messages (the refusals of a format or of a dropped
+    // name) are owned by it, not by the hidden window.
+    WinShell windowMessages_;
     std::string FLastFormat;
     std::unique_ptr<ToolTip> hint_;
     // Drops that came while another was being processed (the shell's

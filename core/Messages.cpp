@@ -62,3 +62,8 @@ std::string SameNameMessage(const std::string& newName)
     text += "\" となる為、コピーを作成できませんでした。";
     return text;
 }
+
+std::string InvalidNameCharsMessage()
+{
+    return std::string(kInvalidNameChars) + " はファイル/フォルダ名に使用できません。";
+}

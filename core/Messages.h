@@ -9,6 +9,11 @@
 
 inline constexpr char kCaption[] = "トメロ";
 
+// The characters that file and folder names cannot hold.
+inline constexpr char kInvalidNameChars[] = "\\/:*?\"<>|";
+// The refusal of a format whose date text holds one of them.
+std::string InvalidNameCharsMessage();
+
 inline constexpr char kTooLongSentence[] = "次のパスが長すぎるため、コピーを作成できませんでした。";
 inline constexpr char kInvalidNameSentence[] =
     "次の項目の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";

@@ -9,6 +9,7 @@ constexpr unsigned kFoCopy = 0x0002;
 constexpr unsigned kFofAllowUndo = 0x0040;
 constexpr unsigned kMbOk = 0x0000;
 constexpr unsigned kMbIconWarning = 0x0030;
+constexpr unsigned kMbIconInformation = 0x0040;
 constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
 constexpr std::uint32_t kFileAttributeDirectory = 0x10;
 

@@ -48,15 +48,14 @@ wine_start() {
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
         /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1
     fi
-    if [ "$wine_system" != japanese ]; then
-      # The user's folders (the desktop among them) are links to the host's
-      # home: the shortcuts that the tests write stay inside the prefix.
-      for folder in "$WINEPREFIX"/drive_c/users/*/*; do
-        if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
-      done
-    fi
     wineserver -w
   fi
+  # Wine links the user's folders (the desktop among them) to the host's
+  # home: every prefix gets real ones, so that what the tests write (the
+  # shortcuts) stays inside it. Also for a prefix made before this rule.
+  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
   wineserver -p
   wine cmd /c exit >/dev/null 2>&1
   # Tells wine-run.sh, started below this shell, that all this is done.

@@ -147,7 +147,7 @@ TEST_F(Startup, AnAliasIsDatedUnderItsLongNameWhateverItsCharacters)
     const std::wstring folder = temp.Wide() + L"データ한";
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring item = MakeFile(L"データ한\\Report–1.doc");
-    const auto path = ItemFromArgument(ShortPath(item), finder, real.app.Handle());
+    const auto path = ItemFromArgument(ShortPath(item), finder, shell);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, WideToUtf8(item));
 }
@@ -181,8 +181,8 @@ TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     SetCurrentDirectoryW(temp.Wide().c_str());
-    const auto relative = ItemFromArgument(L"report.doc", finder, real.app.Handle());
-    const auto driveRelative = ItemFromArgument(L"C:report.doc", finder, real.app.Handle());
+    const auto relative = ItemFromArgument(L"report.doc", finder, shell);
+    const auto driveRelative = ItemFromArgument(L"C:report.doc", finder, shell);
     SetCurrentDirectoryW(previous);
     EXPECT_EQ(relative, WideToUtf8Exact(item));
     EXPECT_EQ(driveRelative, WideToUtf8Exact(item));
@@ -286,10 +286,10 @@ TEST_F(Startup, AnArgumentEndingInASeparatorNamesTheFolderItself)
 {
     CreateDirectoryW((temp.Wide() + L"reports").c_str(), nullptr);
     for (const wchar_t* typed : {L"reports\\", L"reports/", L"reports\\\\"}) {
-        const auto path = ItemFromArgument(temp.Wide() + typed, finder, real.app.Handle());
+        const auto path = ItemFromArgument(temp.Wide() + typed, finder, shell);
         EXPECT_EQ(path, temp.Utf8() + "reports") << WideToUtf8(typed);
     }
-    EXPECT_EQ(ItemFromArgument(L"C:\\", finder, real.app.Handle()), "C:\\");
+    EXPECT_EQ(ItemFromArgument(L"C:\\", finder, shell), "C:\\");
 }
 
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
