@@ -1,22 +1,29 @@
-// The user's guide that ships in the zip: Notepad must show it right, and
-// every example of its pattern table must be what the formatter gives.
+// The user's guide that ships in the zip: Notepad must show it right, every
+// example in it must be what the program makes, and every label it quotes
+// must be on the windows.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DatedNames.h"
+#include "Fakes.h"
 #include "FormatDateTime.h"
 #include "JapaneseEras.h"
+#include "Messages.h"
+#include "PathParts.h"
+#include "StrToInt.h"
 #include "Version.h"
 
 namespace {
 
-std::string GuidePath()
+// A file of the source tree, as this process names it.
+std::string SourcePath(std::string path)
 {
-    std::string path = TOMELO_USER_GUIDE;
 #ifdef _WIN32
     // Under Wine the Unix root is drive Z:.
     if (!path.empty() && path[0] == '/') {
@@ -29,10 +36,20 @@ std::string GuidePath()
     return path;
 }
 
+std::string GuidePath()
+{
+    return SourcePath(TOMELO_USER_GUIDE);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string ReadGuide()
 {
-    std::ifstream in(GuidePath(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(GuidePath());
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
@@ -68,6 +85,7 @@ std::vector<std::string> Columns(const std::string& line)
 struct Row {
     std::string pattern;
     std::string result;
+    std::string meaning;
 };
 
 // The rows between the table's rule of dashes and the next empty line.
@@ -82,7 +100,7 @@ std::vector<Row> PatternTable(const std::vector<std::string>& lines)
             const std::vector<std::string> columns = Columns(lines[k]);
             EXPECT_GE(columns.size(), 3u) << "row without pattern, result and meaning: " << lines[k];
             if (columns.size() >= 2)
-                rows.push_back({columns[0], columns[1]});
+                rows.push_back({columns[0], columns[1], columns.size() >= 3 ? columns[2] : std::string()});
         }
         break;
     }
@@ -147,7 +165,7 @@ TEST(UserGuide, ThePatternTableShowsTheElementsUsersNeed)
     for (const Row& row : PatternTable(Lines(ReadGuide())))
         patterns.insert(row.pattern);
     for (const char* element : {"yyyy", "yy", "mm", "dd", "m", "d", "hh", "nn", "ss", "mmm", "mmmm", "ddd", "dddd",
-                                "g", "gg", "e", "ee", "h:m", "'yyyy'", "yyyy-mm-dd"})
+                                "g", "gg", "e", "ee", "h:m", "'yyyy'", "yyyy-mm-dd", "hhmm", "hh時mm分"})
         EXPECT_EQ(patterns.count(element), 1u) << element;
 }
 
@@ -163,6 +181,237 @@ TEST(UserGuide, NamesThisVersionTheSettingsKeysAndTheForbiddenCharacters)
                             "NormalPosTop=", "NormalPosLeft=", "StayOnTop="})
         EXPECT_NE(guide.find(key), std::string::npos) << key;
     EXPECT_NE(guide.find(R"(\ / : * ? " < > |)"), std::string::npos);
+}
+
+// The mark of a row whose result no file or folder name can hold.
+const std::string kUnusableMark = "×";
+
+bool CannotBeAName(const std::string& text)
+{
+    return text.find_first_of(kInvalidNameChars) != std::string::npos;
+}
+
+TEST(UserGuide, APatternRowIsMarkedUnusableExactlyWhenItsResultCannotBeAName)
+{
+    const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
+    ASSERT_GE(rows.size(), 20u);
+    const FormatSettings fs = JapaneseWindows();
+    for (const Row& row : rows) {
+        const bool marked = row.meaning.compare(0, kUnusableMark.size(), kUnusableMark) == 0;
+        EXPECT_EQ(marked, CannotBeAName(FormatDateTime(row.pattern, kGuideMoment, fs))) << "pattern " << row.pattern;
+    }
+}
+
+// Two patterns name the same element when they differ only in case and in
+// how often the letter stands: "yyyy" shows what "Y" does.
+bool OneLetterOnly(const std::string& pattern, char letter)
+{
+    if (pattern.empty())
+        return false;
+    for (char c : pattern)
+        if ((c | 0x20) != (letter | 0x20))
+            return false;
+    return true;
+}
+
+TEST(UserGuide, ThePatternTableShowsEveryElementTheFormatterReads)
+{
+    const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
+    const FormatSettings fs = JapaneseWindows();
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
+            continue;
+        const std::string alone(1, letter);
+        if (FormatDateTime(alone, kGuideMoment, fs) == alone)
+            continue;
+        bool shown = false;
+        for (const Row& row : rows)
+            shown = shown || OneLetterOnly(row.pattern, letter);
+        EXPECT_TRUE(shown) << "no row shows what " << alone << " does";
+    }
+    for (const char* keyword : {"am/pm", "a/p", "ampm", "aaa", "aaaa"}) {
+        bool shown = false;
+        for (const Row& row : rows)
+            shown = shown || row.pattern == keyword;
+        EXPECT_TRUE(shown) << "no row shows what " << keyword << " does";
+    }
+}
+
+// How wide Notepad draws a line in a Japanese font: a character past ASCII
+// counts two, unless it is a half-width katakana. Counting every other one
+// as two keeps the check on the safe side for characters whose width the
+// font decides (such as ×).
+std::size_t DisplayWidth(const std::string& line)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < length && i + k < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        const bool halfWidthKana = code >= 0xFF61 && code <= 0xFF9F;
+        width += code < 0x80 || halfWidthKana ? 1 : 2;
+        i += length;
+    }
+    return width;
+}
+
+TEST(UserGuide, EveryLineFitsInEightyColumns)
+{
+    for (const std::string& line : Lines(ReadGuide()))
+        EXPECT_LE(DisplayWidth(line), 80u) << line;
+}
+
+TEST(UserGuide, UsesOneFormOfEachWord)
+{
+    const std::string guide = ReadGuide();
+    // The long-vowel mark, as Windows writes these words now.
+    for (const std::string word : {"エクスプローラ", "コンピュータ"}) {
+        for (std::size_t at = guide.find(word); at != std::string::npos; at = guide.find(word, at + 1))
+            EXPECT_EQ(guide.compare(at + word.size(), 3, "ー"), 0) << word << "ー at byte " << at;
+    }
+    EXPECT_EQ(guide.find("〜"), std::string::npos) << "the wave dash is written ～ (U+FF5E)";
+    EXPECT_EQ(guide.find("ドラッグ&ドロップ"), std::string::npos) << "written ドラッグ＆ドロップ";
+    // Windows has its own 設定; ours is the program's window.
+    EXPECT_EQ(guide.find("設定画面"), std::string::npos) << "written トメロの画面";
+}
+
+// The wide string literals of a layout header, their "(&X)" left off.
+std::set<std::string> LayoutLabels(const std::string& header)
+{
+    std::set<std::string> labels;
+    for (std::size_t at = header.find("L\""); at != std::string::npos; at = header.find("L\"", at)) {
+        const std::size_t end = header.find('"', at + 2);
+        std::string label = header.substr(at + 2, end - at - 2);
+        if (const std::size_t key = label.find("(&"); key != std::string::npos)
+            label.erase(key, label.find(')', key) + 1 - key);
+        labels.insert(label);
+        at = end + 1;
+    }
+    return labels;
+}
+
+TEST(UserGuide, EveryControlItQuotesIsOnTheWindows)
+{
+    std::set<std::string> labels;
+    for (const char* header : {TOMELO_MAIN_LAYOUT, TOMELO_OPTION_LAYOUT}) {
+        const std::string text = ReadFile(SourcePath(header));
+        ASSERT_FALSE(text.empty()) << "cannot read " << header;
+        labels.merge(LayoutLabels(text));
+    }
+    ASSERT_TRUE(labels.count("日付でフォルダを作成する")) << "the layouts are not read right";
+    // A control of ours is quoted in ［］; Windows' own words in 「」.
+    const std::string guide = ReadGuide();
+    const std::string open = "［";
+    const std::string close = "］";
+    std::set<std::string> quoted;
+    for (std::size_t at = guide.find(open); at != std::string::npos; at = guide.find(open, at + 1)) {
+        const std::size_t end = guide.find(close, at);
+        ASSERT_NE(end, std::string::npos) << "［ without ］ at byte " << at;
+        quoted.insert(guide.substr(at + open.size(), end - at - open.size()));
+    }
+    for (const std::string& label : quoted)
+        EXPECT_TRUE(labels.count(label)) << "［" << label << "］ is on no window";
+    // Every button and choice of the two windows is explained.
+    for (const char* label : {"履歴の作成方法", "日付でフォルダを作成する", "ファイル名に日付をつける", "フォーマット",
+                              "付加位置", "サンプル", "常に最前面に表示する", "拡張設定", "使い方はこちら", "OK",
+                              "キャンセル", "デスクトップにショートカットを作成する",
+                              "右クリックメニューの「送る」に追加する"})
+        EXPECT_TRUE(quoted.count(label)) << label << " is not explained";
+}
+
+TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
+{
+    const std::vector<std::string> lines = Lines(ReadGuide());
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("[Section]") == std::string::npos)
+        ++at;
+    ASSERT_LT(at, lines.size());
+    std::set<std::string> keys;
+    for (++at; at < lines.size() && !lines[at].empty(); ++at) {
+        const std::vector<std::string> columns = Columns(lines[at]);
+        ASSERT_EQ(columns.size(), 1u) << "an explanation beside the key: " << lines[at];
+        const std::string& line = columns[0];
+        const std::size_t equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        EXPECT_EQ(value.find(' '), std::string::npos) << "the file would read this as the value: " << line;
+        if (key != "DateFormat") {
+            EXPECT_NE(StrToIntDef(value, INT_MIN), INT_MIN) << "not a number: " << line;
+        }
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 7u);
+}
+
+// Every "→" example of the guide, with what it was made with.
+enum class Mode { Folder, Start, End };
+
+struct Example {
+    std::string pattern;
+    Mode mode;
+    std::string source;
+    std::string expected;
+};
+
+const Example kExamples[] = {
+    {"yyyy-mm-dd", Mode::Folder, "C:\\Docs\\report.doc", "C:\\Docs\\2026-03-05\\report.doc"},
+    {"yyyy-mm-dd", Mode::Start, "report.doc", "2026-03-05report.doc"},
+    {"yyyy-mm-dd", Mode::End, "report.doc", "report2026-03-05.doc"},
+    {"yyyy-mm-dd", Mode::End, "資料.old", "資料2026-03-05.old"},
+    {"yyyy-mm-dd", Mode::End, "archive.tar.gz", "archive.tar2026-03-05.gz"},
+    {"yyyy-mm-dd", Mode::Start, "2026-03-04report.doc", "2026-03-05report.doc"},
+    {"yyyymmdd", Mode::Start, "2024年度計画.xlsx", "20260305年度計画.xlsx"},
+    {"yyyymmdd", Mode::Start, "01_議事録.docx", "20260305_議事録.docx"},
+    {"yyyymmdd", Mode::End, "報告書_v2.doc", "報告書_v20260305.doc"},
+    {"yyyy-mm-dd", Mode::Start, "12345.txt", "2026-03-05.txt"},
+};
+
+std::string Made(const Example& example, const std::string& pattern, const DateContext& ctx)
+{
+    if (example.mode == Mode::Folder)
+        return ExtractFilePath(example.source) + MakeFolderName(pattern, ctx) + "\\" +
+               ExtractFileName(example.source);
+    return MakeDatedName("C:\\Docs\\" + example.source, pattern, example.mode == Mode::Start ? 0 : 1, ctx);
+}
+
+TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
+{
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    for (const Example& example : kExamples) {
+        EXPECT_EQ(Made(example, example.pattern, ctx), example.expected) << example.source;
+        // The guide says that the empty format is yyyymmdd.
+        if (example.pattern == "yyyymmdd") {
+            EXPECT_EQ(Made(example, "", ctx), example.expected) << example.source << " with the empty format";
+        }
+    }
+}
+
+TEST(UserGuide, EveryArrowExampleIsOneOfTheCheckedOnes)
+{
+    std::set<std::pair<std::string, std::string>> shown;
+    for (const std::string& line : Lines(ReadGuide())) {
+        const std::size_t arrow = line.find(" → ");
+        // An arrow between quoted words walks through menus.
+        if (arrow == std::string::npos || line.find("「") != std::string::npos || line.find("［") != std::string::npos)
+            continue;
+        const std::vector<std::string> before = Columns(line.substr(0, arrow));
+        const std::string after = line.substr(arrow + std::string(" → ").size());
+        ASSERT_EQ(before.size(), 1u) << line;
+        EXPECT_EQ(after.find(' '), std::string::npos) << "one name on each side: " << line;
+        shown.insert({before[0], after});
+    }
+    std::set<std::pair<std::string, std::string>> checked;
+    for (const Example& example : kExamples)
+        checked.insert({example.source, example.expected});
+    for (const auto& [source, expected] : shown)
+        EXPECT_TRUE(checked.count({source, expected})) << source << " → " << expected << " is not checked";
+    for (const auto& [source, expected] : checked)
+        EXPECT_TRUE(shown.count({source, expected})) << source << " → " << expected << " is not in the guide";
 }
 
 }  // namespace
