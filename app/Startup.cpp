@@ -120,7 +120,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNa
     const std::string path = WithoutTrailingSeparators(*exact);
     // An 8.3 alias is valid, but the item's own long name is what the dated
     // copy is named after.
-    if (finder.Find(path).status == LongName::Status::Unrepresentable) {
+    if (finder.Find(path).status == LongName::Status::NotValidUtf16) {
         RefuseInvalidName(full, messages);
         return std::nullopt;
     }

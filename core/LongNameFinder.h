@@ -6,9 +6,9 @@ struct LongName {
     enum class Status {
         Found,
         NotFound,
-        // Found, but its long name has no exact form in the program's text
-        // (not valid UTF-16).
-        Unrepresentable,
+        // Found, but its long name is not valid UTF-16 (an unpaired
+        // surrogate), so it has no UTF-8 form.
+        NotValidUtf16,
     };
     Status status = Status::NotFound;
     std::string name;   // the entry's long name as stored on disk, when Found

@@ -28,7 +28,7 @@ std::string ResolveLongName(const std::string& path, LongNameFinder& finder)
             return path;
         name = found.name;
         break;
-    case LongName::Status::Unrepresentable: name = ExtractFileName(path); break;
+    case LongName::Status::NotValidUtf16: name = ExtractFileName(path); break;
     }
     std::string parent = ExtractFilePath(path);
     if (!parent.empty())

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "ModulePath.h"
+#include "DialogManager.h"
 #include "Form.h"
 #include "WinText.h"
 
@@ -19,25 +20,6 @@ ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure)
     wc.hInstance = instance;
     wc.lpszClassName = kWindowClass;
     return RegisterClassExW(&wc);
-}
-
-// A Tab that the control with the focus leaves to its form.
-bool IsTabKey(MSG& msg)
-{
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB)
-        return false;
-    const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
-    return !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS));
-}
-
-// An arrow key that the control with the focus leaves to its form.
-bool IsArrowKey(MSG& msg)
-{
-    if (msg.message != WM_KEYDOWN ||
-        (msg.wParam != VK_LEFT && msg.wParam != VK_RIGHT && msg.wParam != VK_UP && msg.wParam != VK_DOWN))
-        return false;
-    const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
-    return !(code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE));
 }
 
 } // namespace
@@ -66,8 +48,7 @@ TApplication::TApplication(const std::wstring& modulePath, const ShortPathOf& sh
     : modulePath_(modulePath), exeName_(ExactModulePath(modulePath, shortPathOf).value_or(std::string()))
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    static const ATOM atom = RegisterApplicationClass(instance, &TApplication::WindowProc);
-    (void)atom;
+    [[maybe_unused]] static const ATOM atom = RegisterApplicationClass(instance, &TApplication::WindowProc);
     // Hidden in batch mode, where it only gives the dialogs an owner.
     handle_ = CreateWindowExW(0, kWindowClass, Title().c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                               0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
@@ -141,27 +122,9 @@ void TApplication::Run()
 
 void TApplication::ProcessMessage(MSG& msg)
 {
-    // Tab, Enter, Esc and the Alt shortcuts work in every form as in a
-    // dialog, in the form that holds the key's window.
-    HWND form = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (form && form != msg.hwnd && IsTabKey(msg)) {
-        // A dialog's own road: the form moves the focus and the default
-        // frame with it (the road for other windows drops the frame).
-        SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        SendMessageW(form, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
-        return;
-    }
-    if (form && form != msg.hwnd && IsArrowKey(msg)) {
-        // The next of the group, through the form as a dialog's arrows go,
-        // so that a radio button reached this way is selected on every
-        // system (Wine's dialog manager focuses a plain one and leaves it).
-        const bool previous = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
-        SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        if (HWND next = GetNextDlgGroupItem(form, msg.hwnd, previous))
-            SendMessageW(form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
-        return;
-    }
-    if (form && IsDialogMessageW(form, &msg))
+    // Tab, Enter, Esc, the arrows and the Alt shortcuts work in every form
+    // as in a dialog, in the form that holds the key's window.
+    if (TakeDialogKey(msg))
         return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);

@@ -13,5 +13,5 @@ LongName WinLongNameFinder::Find(const std::string& path)
     FindClose(handle);
     if (auto name = WideToUtf8Exact(record.cFileName))
         return LongName{LongName::Status::Found, *name};
-    return LongName{LongName::Status::Unrepresentable, ""};
+    return LongName{LongName::Status::NotValidUtf16, ""};
 }

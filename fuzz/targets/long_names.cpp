@@ -28,7 +28,7 @@ public:
         LongName answer;
         answer.status = b % 3 == 0 ? LongName::Status::NotFound
                       : b % 3 == 1 ? LongName::Status::Found
-                                   : LongName::Status::Unrepresentable;
+                                   : LongName::Status::NotValidUtf16;
         for (int n = (b >> 2) & 15; n > 0; --n)
             answer.name.push_back(static_cast<char>(in_.Byte()));
         return answer;

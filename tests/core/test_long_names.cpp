@@ -74,7 +74,7 @@ TEST_F(LongNames, AComponentThatCannotBeFoundStopsTheWalk)
 TEST_F(LongNames, AFolderWhoseLongNameTheCodePageCannotHoldKeepsItsGivenName)
 {
     finder.Add("c:\\docs\\CAFE~1\\r~1.doc", "report.doc");
-    finder.entries["c:\\docs\\CAFE~1"] = LongName{Status::Unrepresentable, ""};
+    finder.entries["c:\\docs\\CAFE~1"] = LongName{Status::NotValidUtf16, ""};
     finder.Add("c:\\docs", "Docs");
     EXPECT_EQ(Resolve("c:\\docs\\CAFE~1\\r~1.doc"), "c:\\Docs\\CAFE~1\\report.doc");
 }
@@ -112,7 +112,7 @@ TEST_F(LongNames, ABatchSearchesEachFolderOnce)
 TEST_F(LongNames, FindLongNameGivesTheNameOrNothing)
 {
     finder.Add("C:\\a", "A");
-    finder.entries["C:\\b"] = LongName{Status::Unrepresentable, ""};
+    finder.entries["C:\\b"] = LongName{Status::NotValidUtf16, ""};
     EXPECT_EQ(FindLongName("C:\\a", finder), "A");
     EXPECT_EQ(FindLongName("C:\\b", finder), "");
     EXPECT_EQ(FindLongName("C:\\c", finder), "");

@@ -4,7 +4,7 @@
 
 #include "Application.h"
 #include "Controls.h"
-#include "GdiObject.h"
+#include "PictureDc.h"
 #include "uGlobal.h"
 #include "uMain.h"
 

@@ -5,7 +5,7 @@
 
 void LoadCommonControls()
 {
-    static const bool loaded = [] {
+    [[maybe_unused]] static const bool loaded = [] {
         HMODULE module = LoadLibraryW(L"comctl32.dll");
         using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
         auto init = module ? reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(module, "InitCommonControlsEx")))
@@ -13,5 +13,4 @@ void LoadCommonControls()
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
         return init && init(&controls);
     }();
-    (void)loaded;
 }

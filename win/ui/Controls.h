@@ -32,6 +32,19 @@ struct ControlLayout {
     bool tabStop;
 };
 
+inline bool IsCombo(const ControlLayout& c)
+{
+    return c.kind == ControlKind::ComboDropDown || c.kind == ControlKind::ComboDropDownList;
+}
+inline bool IsPushButton(const ControlLayout& c)
+{
+    return c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton;
+}
+inline bool HasCheckGlyph(const ControlLayout& c)
+{
+    return c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
+}
+
 using Event = std::function<void()>;
 
 class TControl {
@@ -58,7 +71,7 @@ public:
     void SetTextColor(COLORREF color) { textColor_ = color; }
 
     // A notification from the control itself (WM_COMMAND's code).
-    virtual void Notify(WORD code) { (void)code; }
+    virtual void Notify(WORD) {}
 
     Event OnClick;
     Event OnChange;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Application.h"
+#include "DialogManager.h"
 #include "Dpi.h"
 #include "FontChoice.h"
 
@@ -49,29 +50,6 @@ WindowClass ClassOf(const ControlLayout& c, bool startsGroup)
     case ControlKind::ComboDropDownList: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab | group, 0};
     }
     return {L"STATIC", group, 0};
-}
-
-bool IsCombo(const ControlLayout& c)
-{
-    return c.kind == ControlKind::ComboDropDown || c.kind == ControlKind::ComboDropDownList;
-}
-
-bool IsPushButton(const ControlLayout& c)
-{
-    return c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton;
-}
-
-bool HasCheckGlyph(const ControlLayout& c)
-{
-    return c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
-}
-
-// The notification by which a control says that it has taken the focus.
-bool IsFocusNotice(const ControlLayout& c, WORD code)
-{
-    if (IsCombo(c))
-        return code == CBN_SETFOCUS;
-    return (IsPushButton(c) || HasCheckGlyph(c)) && code == BN_SETFOCUS;
 }
 
 ATOM RegisterFormClass(WNDPROC procedure)
@@ -141,8 +119,8 @@ Font MakeFormFont(const FontSpec& spec, const std::wstring& mustShow, UINT dpi)
 TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
     : application_(application), layout_(layout)
 {
-    static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
-    (void)atom;
+    // Registered once, for every form of the process.
+    [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
     const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, DpiOf(nullptr));
     CreateWindowExW(kExStyle, kFormClass, layout.caption, kStyle, 0, 0, outer.cx, outer.cy, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
@@ -203,8 +181,7 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam) {
             for (auto& c : controls_)
                 if (c->Handle() == reinterpret_cast<HWND>(lParam)) {
-                    if (IsFocusNotice(c->Layout(), HIWORD(wParam)))
-                        ControlFocused(*c);
+                    dialog_.Notified(*c, HIWORD(wParam));
                     c->Notify(HIWORD(wParam));
                 }
         }
@@ -234,86 +211,10 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
             EnableWindow(GetWindow(handle_, GW_OWNER), TRUE);
         DestroyWindow(handle_);
         return 0;
-    case DM_GETDEFID:
-        // Enter presses the default button when no push button has the
-        // focus (the one with the focus wears the frame and takes Enter).
-        if (const int id = DefaultButtonId())
-            return MAKELRESULT(id, DC_HASDEFID);
-        return 0;
-    case WM_NEXTDLGCTL:
-        NextControl(lParam ? reinterpret_cast<HWND>(wParam) : nullptr, !lParam && wParam);
-        return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(handle_, focus))
-                focus_ = focus;
-        } else if (!HIWORD(wParam)) {
-            RestoreFocus();
-        }
-        return 0;
-    case WM_SETFOCUS:
-        RestoreFocus();
-        return 0;
     }
+    if (const auto answer = dialog_.Handle(handle_, message, wParam, lParam))
+        return *answer;
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-int TForm::DefaultButtonId() const
-{
-    for (auto& c : controls_)
-        if (c->Layout().kind == ControlKind::DefaultButton)
-            return c->Id();
-    return 0;
-}
-
-void TForm::ControlFocused(const TControl& control)
-{
-    focus_ = control.Handle();
-    FrameDefaultButton(&control);
-}
-
-void TForm::FrameDefaultButton(const TControl* focused)
-{
-    const int framed = focused && IsPushButton(focused->Layout()) ? focused->Id() : DefaultButtonId();
-    for (auto& c : controls_) {
-        if (!IsPushButton(c->Layout()))
-            continue;
-        const LONG_PTR style = GetWindowLongPtrW(c->Handle(), GWL_STYLE);
-        const LONG_PTR type = c->Id() == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        if ((style & BS_TYPEMASK) != type)
-            SendMessageW(c->Handle(), BM_SETSTYLE, static_cast<WPARAM>((style & ~BS_TYPEMASK) | type), TRUE);
-    }
-}
-
-void TForm::NextControl(HWND next, bool previous)
-{
-    if (!next) {
-        HWND focus = GetFocus();
-        next = GetNextDlgTabItem(handle_, focus && IsChild(handle_, focus) ? focus : nullptr, previous);
-    }
-    if (!next)
-        return;
-    // An edit field taken by the keyboard is taken whole.
-    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(next, EM_SETSEL, 0, -1);
-    SetFocus(next);
-    // A radio button that the keyboard reaches is selected, as in a dialog
-    // (the button does it itself only when it checks itself).
-    for (auto& c : controls_)
-        if (c->Handle() == next)
-            if (auto* radio = dynamic_cast<TRadioButton*>(c.get()))
-                radio->SetChecked(true);
-}
-
-void TForm::RestoreFocus()
-{
-    HWND focus = focus_;
-    if (!focus || !IsChild(handle_, focus) || !IsWindowEnabled(focus) || !IsWindowVisible(focus))
-        focus = GetNextDlgTabItem(handle_, nullptr, FALSE);
-    // Never the form itself: its own focus would bring it back here.
-    if (focus && IsChild(handle_, focus))
-        SetFocus(focus);
 }
 
 void TForm::GroupRadioButtons()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "DialogManager.h"
 #include "FontSpec.h"
 #include "GdiObject.h"
 
@@ -77,23 +78,14 @@ private:
     std::wstring TextShown() const;
     void GroupRadioButtons();
     HBRUSH BrushFor(HWND control, HDC dc);
-    // The dialog manager's part, kept here since a form is no dialog: the
-    // push button with the focus, else the default button, wears the
-    // default frame, so that Enter presses it; and the control that had the
-    // focus gets it back when the window is active again.
-    int DefaultButtonId() const;
-    void ControlFocused(const TControl& control);
-    void FrameDefaultButton(const TControl* focused);
-    void NextControl(HWND next, bool previous);
-    void RestoreFocus();
 
     TApplication& application_;
     const FormLayout& layout_;
     HWND handle_ = nullptr;
     bool onTop_ = false;
     bool modal_ = false;
-    HWND focus_ = nullptr;
     std::vector<std::unique_ptr<TControl>> controls_;
+    TDialogManager dialog_{controls_};
     std::map<const FontSpec*, Font> fonts_;
     std::map<COLORREF, Brush> brushes_;
 };
