@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "CachingLongNameFinder.h"
+#include "FolderRememberingShell.h"
 #include "CommandLine.h"
 #include "FindEntries.h"
 #include "ItemNames.h"
@@ -29,12 +30,16 @@ void RunWindow(TApplication& application, const System& sys)
 
 std::wstring FullPath(const std::wstring& argument)
 {
-    const DWORD size = GetFullPathNameW(argument.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return argument;
-    std::wstring full(size, L'\0');
-    const DWORD n = GetFullPathNameW(argument.c_str(), size, full.data(), nullptr);
-    if (n == 0 || n >= size)
+    // One call for the paths that fit MAX_PATH, a second for longer ones.
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD n = GetFullPathNameW(argument.c_str(), MAX_PATH, full.data(), nullptr);
+    if (n >= MAX_PATH) {
+        full.resize(n);
+        n = GetFullPathNameW(argument.c_str(), n, full.data(), nullptr);
+        if (n >= full.size())
+            return argument;
+    }
+    if (n == 0)
         return argument;
     full.resize(n);
     return full;
@@ -58,17 +63,21 @@ void RefuseNoMatch(const std::wstring& typed, const System& sys)
 void RunBatch(const System& sys, LongNameFinder& search,
               const std::vector<std::wstring>& arguments)
 {
-    std::vector<Argument> batch;
+    std::vector<Argument> expanded;
     for (const std::wstring& typed : arguments)
-        batch.push_back(Argument{typed, ExpandWildcards(typed, DateFormat, sys)});
+        expanded.push_back(Argument{typed, ExpandWildcards(typed, DateFormat, sys)});
     CachingLongNameFinder finder(search);
-    for (const Argument& argument : batch) {
+    // A date folder seen or made once stays for the batch: the items of one
+    // folder ask once whether theirs exists.
+    FolderRememberingShell shell(sys.shell);
+    const System batch{{sys.clock, sys.formatSettings}, shell, sys.profiles, sys.exeName};
+    for (const Argument& argument : expanded) {
         if (argument.items.empty())
             RefuseNoMatch(argument.typed, sys);
         for (const std::wstring& item : argument.items) {
             const std::string pattern = DateFormat;
             if (auto path = ItemFromArgument(item, finder, sys.shell))
-                ProcessItem(*path, pattern, sys);
+                ProcessItem(*path, pattern, batch);
         }
     }
 }
@@ -91,12 +100,14 @@ bool IsMeant(const FoundEntry& entry, const std::wstring& folder, const std::wst
 std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const std::string& datePattern,
                                           const System& sys)
 {
+    // Making it absolute changes no last component's wildcards: only an
+    // argument that has them costs a look at the disk.
+    if (!HasWildcard(argument.substr(argument.find_last_of(L"\\/:") + 1)))
+        return {argument};
     const std::wstring full = FullPath(argument);
     const size_t split = full.find_last_of(L"\\/:") + 1;
     const std::wstring folder = full.substr(0, split);
     const std::wstring pattern = full.substr(split);
-    if (!HasWildcard(pattern))
-        return {argument};
     std::vector<FoundEntry> found = FindEntries(full);
     std::erase_if(found, [&](const FoundEntry& entry) { return !IsMeant(entry, folder, pattern, datePattern, sys); });
     std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) {

@@ -1,6 +1,7 @@
-// The least a program can do to make the same copies as tomelo.exe: one
-// SHFileOperationW per item, with the same request. Its arguments come in
-// pairs: source, destination.
+// The least a program can do to make the same copies as tomelo.exe in
+// folder mode: per item its full path, one attribute query, the date folder
+// made when it is missing, and one SHFileOperationW with the same request,
+// owned by a hidden window. Arguments: the date folder's name, then items.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -11,10 +12,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     int count = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    for (int i = 1; i + 1 < count; i += 2) {
+    const std::wstring folder = count > 1 ? args[1] : L"";
+    for (int i = 2; i < count; ++i) {
+        wchar_t full[MAX_PATH];
+        wchar_t* name = nullptr;
+        if (GetFullPathNameW(args[i], MAX_PATH, full, &name) == 0 || !name)
+            continue;
+        const std::wstring dir(full, name);
+        const std::wstring dateFolder = dir + folder;
+        if (GetFileAttributesW(dateFolder.c_str()) == INVALID_FILE_ATTRIBUTES)
+            CreateDirectoryW(dateFolder.c_str(), nullptr);
         // Lists of one name: each ends in a zero, the list in a second one.
-        const std::wstring from = std::wstring(args[i]) + L'\0';
-        const std::wstring to = std::wstring(args[i + 1]) + L'\0';
+        const std::wstring from = std::wstring(full) + L'\0';
+        const std::wstring to = dateFolder + L"\\" + name + L'\0';
         SHFILEOPSTRUCTW op{};
         op.hwnd = owner;
         op.wFunc = FO_COPY;

@@ -1,0 +1,85 @@
+// Times two programs against each other inside Wine, from CreateProcessW to
+// the end of the wait on the child (the wine launcher outside sees a
+// program's end only in steps of about 50 ms). Rounds alternate; after each
+// run a folder is removed, so that every run makes the same copies.
+// Usage: launch ROUNDS FOLDER-TO-REMOVE "COMMAND A" "COMMAND B"
+// Prints each round's times and ratio, then the median ratio and its spread.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+double RunMs(const std::wstring& commandLine)
+{
+    std::wstring line = commandLine;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    QueryPerformanceCounter(&end);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Remove(const std::wstring& folder)
+{
+    const std::wstring from = folder + L'\0';
+    SHFILEOPSTRUCTW op{};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NO_UI;
+    SHFileOperationW(&op);
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: launch ROUNDS FOLDER \"COMMAND A\" \"COMMAND B\"\n");
+        return 2;
+    }
+    const int rounds = _wtoi(argv[1]);
+    std::vector<double> a, b, ratios;
+    // A run that made no copies measured nothing.
+    const auto made = [&] { return GetFileAttributesW(argv[2]) != INVALID_FILE_ATTRIBUTES; };
+    for (int r = 0; r < rounds; ++r) {
+        Remove(argv[2]);
+        a.push_back(RunMs(argv[3]));
+        if (!made()) {
+            std::fprintf(stderr, "the first program made no copies\n");
+            return 1;
+        }
+        Remove(argv[2]);
+        b.push_back(RunMs(argv[4]));
+        if (!made()) {
+            std::fprintf(stderr, "the second program made no copies\n");
+            return 1;
+        }
+        ratios.push_back(a.back() / b.back());
+        std::printf("round %2d: %8.1f ms : %8.1f ms  ratio %.3f\n", r + 1, a.back(), b.back(), ratios.back());
+    }
+    Remove(argv[2]);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("median %.1f ms : %.1f ms, median ratio %.3f (spread %.3f to %.3f over %d rounds)\n", Median(a),
+                Median(b), Median(ratios), *low, *high, rounds);
+    return 0;
+}
