@@ -1,8 +1,8 @@
-// Dated names for any name, pattern and position: stripping never lengthens a
-// name, a dated name gains no separator, and both walks agree with a plain
-// transcription of their rules.
+// Dated names for any name, pattern and position. The strip is held against
+// a model of what the walk amounts to, told in terms of its own (the date
+// text's non-digit bytes compared in order, digit runs passed over whole),
+// and against properties that need no model at all.
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "DatedNames.h"
@@ -20,58 +20,36 @@ private:
     DateTime t_;
 };
 
-// The reference: the rules word for word, slow and obvious on purpose.
-// Positions count from 1; outside the string stands the empty character.
-std::optional<unsigned char> CharAt(const std::string& s, long pos)
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first index at or after p that is not a digit of s.
+std::size_t PastDigits(const std::string& s, std::size_t p)
 {
-    if (pos < 1 || pos > static_cast<long>(s.size()))
-        return std::nullopt;
-    return static_cast<unsigned char>(s[pos - 1]);
+    while (p < s.size() && IsDigit(s[p]))
+        ++p;
+    return p;
 }
 
-bool IsDigit(std::optional<unsigned char> c) { return c && *c >= 0x30 && *c <= 0x39; }
-
-bool Differ(std::optional<unsigned char> a, std::optional<unsigned char> b)
+// What is left of name once a date of the shape of date text d is taken from
+// its start. Only d's non-digit bytes count, one after the other; before
+// each, a digit run of the name is passed over whatever d has there.
+std::string ModelStripStart(const std::string& name, const std::string& d)
 {
-    if (a.has_value() != b.has_value())
-        return true;
-    return a.has_value() && *a != *b;
-}
-
-std::string ReferenceStripLeading(const std::string& s, const std::string& d)
-{
-    const long n = static_cast<long>(d.size());
-    const long L = static_cast<long>(s.size());
-    long i = 1, j = 1;
-    bool matching = true;
-    while (i <= n && j <= L && matching) {
-        while (IsDigit(CharAt(d, i))) i = i + 1;
-        while (IsDigit(CharAt(s, j))) j = j + 1;
-        if (Differ(CharAt(d, i), CharAt(s, j)) && i <= n && j <= L) matching = false;
-        if (i <= n) { i = i + 1; j = j + 1; }
+    std::size_t p = 0;
+    for (char c : d) {
+        if (IsDigit(c))
+            continue;
+        p = PastDigits(name, p);
+        if (p == name.size())
+            return {};   // the name ran out first: all of it was date
+        if (name[p] != c)
+            return name;   // a byte the date does not have: no date here
+        ++p;
     }
-    if (!matching) return s;
-    std::string rest;
-    for (long k = j; k <= L; ++k) rest += s[k - 1];
-    return rest;
-}
-
-std::string ReferenceStripTrailing(const std::string& s, const std::string& d)
-{
-    const long n = static_cast<long>(d.size());
-    const long L = static_cast<long>(s.size());
-    long i = n, j = L;
-    bool matching = true;
-    while (i >= 1 && j >= 1 && matching) {
-        while (IsDigit(CharAt(d, i))) i = i - 1;
-        while (IsDigit(CharAt(s, j))) j = j - 1;
-        if (Differ(CharAt(d, i), CharAt(s, j)) && i >= 1 && j >= 1) matching = false;
-        if (i >= 1) { i = i - 1; j = j - 1; }
-    }
-    if (!matching) return s;
-    std::string kept;
-    for (long k = 1; k <= j; ++k) kept += s[k - 1];
-    return kept;
+    // A date that ends in digits takes the name's digits at that place too.
+    if (!d.empty() && IsDigit(d.back()))
+        p = PastDigits(name, p);
+    return name.substr(p);
 }
 
 std::string Reversed(std::string s)
@@ -80,16 +58,69 @@ std::string Reversed(std::string s)
     return s;
 }
 
+// The end is the start seen in a mirror.
+std::string ModelStripEnd(const std::string& name, const std::string& d)
+{
+    return Reversed(ModelStripStart(Reversed(name), Reversed(d)));
+}
+
+bool StartsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 bool Holds(const std::string& s, char c) { return s.find(c) != std::string::npos; }
 
-// The name after the last separator, split at its last dot.
-void ReferenceSplit(const std::string& path, std::string& base, std::string& ext)
+// The date text's first and last bytes that are not digits, or none.
+std::string FirstNonDigit(const std::string& d)
+{
+    const auto it = std::find_if(d.begin(), d.end(), [](char c) { return !IsDigit(c); });
+    return it == d.end() ? std::string() : std::string(1, *it);
+}
+std::string LastNonDigit(const std::string& d) { return FirstNonDigit(Reversed(d)); }
+
+// The name is what follows the last "\" or ":"; its extension runs from its
+// last dot.
+void SplitName(const std::string& path, std::string& base, std::string& ext)
 {
     const std::size_t sep = path.find_last_of("\\:");
     const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
     const std::size_t dot = name.rfind('.');
     base = dot == std::string::npos ? name : name.substr(0, dot);
     ext = dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+void CheckStrips(const std::string& s, const std::string& pattern, const std::string& d, const DateContext& ctx)
+{
+    const std::string leading = StripLeadingDate(s, pattern, ctx);
+    const std::string trailing = StripTrailingDate(s, pattern, ctx);
+    FUZZ_CHECK(leading == ModelStripStart(s, d));
+    FUZZ_CHECK(trailing == ModelStripEnd(s, d));
+
+    // What is left is the name's own other end.
+    FUZZ_CHECK(EndsWith(s, leading));
+    FUZZ_CHECK(StartsWith(s, trailing));
+
+    // A name whose end is neither a digit nor the date's nearest non-digit
+    // byte carries no date there.
+    if (!s.empty() && !IsDigit(s.front()) && s.substr(0, 1) != FirstNonDigit(d))
+        FUZZ_CHECK(leading == s);
+    if (!s.empty() && !IsDigit(s.back()) && s.substr(s.size() - 1) != LastNonDigit(d))
+        FUZZ_CHECK(trailing == s);
+    // An empty date text removes nothing.
+    if (d.empty())
+        FUZZ_CHECK(leading == s && trailing == s);
+}
+
+// The date text itself, set at an end of any text, is what the strip takes,
+// unless its digits run on into the text.
+void CheckOwnDateIsTaken(const std::string& rest, const std::string& pattern, const std::string& d,
+                         const DateContext& ctx)
+{
+    if (d.empty() || !IsDigit(d.back()) || rest.empty() || !IsDigit(rest.front()))
+        FUZZ_CHECK(StripLeadingDate(d + rest, pattern, ctx) == rest);
+    if (d.empty() || !IsDigit(d.front()) || rest.empty() || !IsDigit(rest.back()))
+        FUZZ_CHECK(StripTrailingDate(rest + d, pattern, ctx) == rest);
 }
 
 } // namespace
@@ -107,29 +138,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pattern = in.Rest();
 
     const std::string d = MakeDateText(pattern, ctx);
-    const std::string dated = MakeDatedName(path, pattern, position, ctx);
+    FUZZ_CHECK(MakeFolderName(pattern, ctx) == d);
 
     // Any string serves as a base name, the whole path included.
-    const std::string leading = StripLeadingDate(path, pattern, ctx);
-    const std::string trailing = StripTrailingDate(path, pattern, ctx);
-    FUZZ_CHECK(leading.size() <= path.size());
-    FUZZ_CHECK(trailing.size() <= path.size());
-    FUZZ_CHECK(path.compare(path.size() - leading.size(), leading.size(), leading) == 0);
-    FUZZ_CHECK(path.compare(0, trailing.size(), trailing) == 0);
-    FUZZ_CHECK(leading == ReferenceStripLeading(path, d));
-    FUZZ_CHECK(trailing == ReferenceStripTrailing(path, d));
-    // Each walk is the other's mirror image.
-    FUZZ_CHECK(trailing == Reversed(ReferenceStripLeading(Reversed(path), Reversed(d))));
-    FUZZ_CHECK(StripDate(path, pattern, position, ctx) == (position == 0 ? leading : trailing));
+    CheckStrips(path, pattern, d, ctx);
+    CheckOwnDateIsTaken(path, pattern, d, ctx);
+    FUZZ_CHECK(StripDate(path, pattern, position, ctx) ==
+               (position == 0 ? StripLeadingDate(path, pattern, ctx) : StripTrailingDate(path, pattern, ctx)));
 
+    const std::string dated = MakeDatedName(path, pattern, position, ctx);
     std::string base, ext;
-    ReferenceSplit(path, base, ext);
-    const std::string name = base + ext;
+    SplitName(path, base, ext);
+    // The date text opens the dated name, or stands just before its extension.
+    if (position == 0)
+        FUZZ_CHECK(StartsWith(dated, d) && EndsWith(dated, ext));
+    else
+        FUZZ_CHECK(EndsWith(dated, d + ext));
+    FUZZ_CHECK(dated == (position == 0 ? d + ModelStripStart(base, d) : ModelStripEnd(base, d) + d) + ext);
+    // A dated name gains no separator that neither the name nor the date had.
     for (char separator : {'\\', ':'})
-        FUZZ_CHECK(!Holds(dated, separator) || Holds(name, separator) || Holds(d, separator));
-    const std::string stripped = position == 0 ? ReferenceStripLeading(base, d) : ReferenceStripTrailing(base, d);
-    FUZZ_CHECK(dated == (position == 0 ? d + stripped : stripped + d) + ext);
-    FUZZ_CHECK(MakeFolderName(pattern, ctx) == d);
-    (void)valid;
+        FUZZ_CHECK(!Holds(dated, separator) || Holds(base + ext, separator) || Holds(d, separator));
     return 0;
 }

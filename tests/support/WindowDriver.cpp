@@ -116,36 +116,77 @@ HDROP MakeDrop(const std::vector<std::wstring>& names)
     return static_cast<HDROP>(memory);
 }
 
-bool SaveWindowPicture(HWND window, const std::wstring& path)
+namespace {
+
+// The screen's pixels under a window, as the rows of a bottom-up 24-bit DIB.
+struct ScreenBits {
+    int width = 0;
+    int height = 0;
+    DWORD stride = 0;
+    BITMAPINFOHEADER header{};
+    std::string bits;
+};
+
+ScreenBits CaptureWindow(HWND window)
 {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
     RECT r;
     GetWindowRect(window, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
+    ScreenBits shot;
+    shot.width = r.right - r.left;
+    shot.height = r.bottom - r.top;
+    shot.stride = ((shot.width * 3 + 3) / 4) * 4;
     const WindowDc screen(nullptr);
     const MemoryDc memory(screen.Get());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biWidth = shot.width;
+    info.bmiHeader.biHeight = shot.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
+    shot.header = info.bmiHeader;
     void* bits = nullptr;
     const Bitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bits)
+        return shot;
     const Selection selected(memory.Get(), bitmap.Get());
-    BitBlt(memory.Get(), 0, 0, w, h, screen.Get(), r.left, r.top, SRCCOPY);
+    BitBlt(memory.Get(), 0, 0, shot.width, shot.height, screen.Get(), r.left, r.top, SRCCOPY);
     GdiFlush();
-    const DWORD stride = ((w * 3 + 3) / 4) * 4;
+    shot.bits.assign(static_cast<const char*>(bits), shot.stride * shot.height);
+    return shot;
+}
+
+} // namespace
+
+bool SaveWindowPicture(HWND window, const std::wstring& path)
+{
+    const ScreenBits shot = CaptureWindow(window);
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + stride * h;
+    file.bfOffBits = sizeof file + sizeof shot.header;
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + shot.bits.size());
     std::ofstream out(std::filesystem::path(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    out.write(static_cast<const char*>(bits), static_cast<std::streamsize>(stride * h));
-    return out.good();
+    out.write(reinterpret_cast<const char*>(&shot.header), sizeof shot.header);
+    out.write(shot.bits.data(), static_cast<std::streamsize>(shot.bits.size()));
+    return !shot.bits.empty() && out.good();
+}
+
+WindowPicture TakeWindowPicture(HWND window)
+{
+    const ScreenBits shot = CaptureWindow(window);
+    WindowPicture picture;
+    if (shot.bits.empty())
+        return picture;
+    picture.width = shot.width;
+    picture.height = shot.height;
+    picture.pixels.reserve(static_cast<size_t>(shot.width) * shot.height);
+    for (int y = 0; y < shot.height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(shot.bits.data()) + (shot.height - 1 - y) * shot.stride;
+        for (int x = 0; x < shot.width; ++x)
+            picture.pixels.push_back(row[3 * x + 2] << 16 | row[3 * x + 1] << 8 | row[3 * x]);
+    }
+    return picture;
 }
 
 std::vector<std::string> RecordingShell::Sources() const

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,16 @@ HDROP MakeDrop(const std::vector<std::wstring>& names);
 
 // A window's picture from the screen, saved as a 24-bit BMP.
 bool SaveWindowPicture(HWND window, const std::wstring& path);
+
+// A window's pixels as the screen shows them, 0xRRGGBB, rows from the top;
+// empty when they could not be taken.
+struct WindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+WindowPicture TakeWindowPicture(HWND window);
 
 // Passes every call to another shell; tests override what they watch.
 class ForwardingShell : public Shell {

@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DialogAnswerer.h"
 #include "Dpi.h"
@@ -720,6 +723,127 @@ TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaption)
         GetClientRect(c->Handle(), &client);
         EXPECT_GE(client.right, text.right + GetSystemMetrics(SM_CXMENUCHECK)) << caption;
         EXPECT_GE(client.right, MulDiv(c->Layout().width, DpiOf(window->Handle()), 96)) << caption;
+    }
+}
+
+// The last column of a picture where a row leaves its own background, the
+// colour at the row's right end; -1 when there is none.
+int LastInkColumn(const WindowPicture& picture)
+{
+    int last = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t background = picture.At(picture.width - 1, y);
+        for (int x = picture.width - 1; x > last; --x) {
+            if (picture.At(x, y) != background) {
+                last = x;
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+// Measured from what the screen shows, not from the rule that laid the
+// control out: the caption's ink ends where it ends when the control is
+// made wide enough for any caption, and that column lies inside the control.
+TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaptionOnTheScreen)
+{
+    Open();
+    for (const TControl* c : {static_cast<const TControl*>(&window->rbFolder), static_cast<const TControl*>(&window->rbFile),
+                              static_cast<const TControl*>(&window->chkStayOnTop)}) {
+        const std::wstring caption = c->Text();
+        HWND control = c->Handle();
+        RECT own;
+        GetWindowRect(control, &own);
+        MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&own), 2);
+        RECT parent;
+        GetClientRect(GetParent(control), &parent);
+        const int width = own.right - own.left;
+        const int height = own.bottom - own.top;
+        // As wide as the parent lets it be; no sibling lies beside it there.
+        const int wide = parent.right - own.left;
+        ASSERT_GT(wide, width + width / 4) << "no room to widen " << WideToUtf8(caption);
+
+        const WindowPicture shown = TakeWindowPicture(control);
+        SetWindowPos(control, nullptr, 0, 0, wide, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const WindowPicture widened = TakeWindowPicture(control);
+        SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(shown.width, width);
+        ASSERT_EQ(widened.width, wide);
+
+        const int inkEnd = LastInkColumn(widened);
+        // The box or circle alone would end before this: the caption was drawn.
+        EXPECT_GT(inkEnd, 2 * GetSystemMetrics(SM_CXMENUCHECK)) << WideToUtf8(caption);
+        EXPECT_LT(inkEnd, width) << WideToUtf8(caption);
+        EXPECT_EQ(LastInkColumn(shown), inkEnd) << WideToUtf8(caption);
+    }
+}
+
+// Each window's children, in its client's coordinates.
+std::map<HWND, std::vector<std::pair<HWND, RECT>>> ChildrenByParent(HWND top)
+{
+    std::map<HWND, std::vector<std::pair<HWND, RECT>>> children;
+    EnumChildWindows(
+        top,
+        [](HWND child, LPARAM found) {
+            if (IsWindowVisible(child)) {
+                HWND parent = GetParent(child);
+                RECT r;
+                GetWindowRect(child, &r);
+                MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+                (*reinterpret_cast<std::map<HWND, std::vector<std::pair<HWND, RECT>>>*>(found))[parent].push_back({child, r});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+std::string NameOf(HWND control)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(control, className, 64);
+    wchar_t text[128] = {};
+    GetWindowTextW(control, text, 128);
+    return WideToUtf8(className) + " \"" + WideToUtf8(text) + "\"";
+}
+
+bool IsGroupBox(HWND control)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    return _wcsicmp(className, L"Button") == 0 && (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool Contains(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A group box is a frame around the controls laid out in it, which are its
+// siblings: those lie wholly inside it; any other two controls do not meet.
+TEST_F(MainWindow, NoTwoControlsOverlapAndEachLiesInsideItsParent)
+{
+    Open();
+    const auto children = ChildrenByParent(window->Handle());
+    ASSERT_GE(children.at(window->Handle()).size(), 6u);
+    for (const auto& [parent, list] : children) {
+        RECT client;
+        GetClientRect(parent, &client);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto& [a, aRect] = list[i];
+            EXPECT_TRUE(Contains(client, aRect)) << NameOf(a) << " leaves " << NameOf(parent);
+            for (size_t k = i + 1; k < list.size(); ++k) {
+                const auto& [b, bRect] = list[k];
+                RECT overlap;
+                if (!IntersectRect(&overlap, &aRect, &bRect))
+                    continue;
+                const bool framed =
+                    (IsGroupBox(a) && Contains(aRect, bRect)) || (IsGroupBox(b) && Contains(bRect, aRect));
+                EXPECT_TRUE(framed) << NameOf(a) << " and " << NameOf(b);
+            }
+        }
     }
 }
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,19 +17,12 @@
 
 namespace {
 
-// The four integer parts Windows wants, derived here on their own from the
-// version as written: "0.05" is 0.5.0.0.
-std::vector<unsigned> FourParts(const std::string& version)
-{
-    std::vector<unsigned> parts;
-    std::stringstream in(version);
-    for (std::string part; std::getline(in, part, '.');)
-        parts.push_back(static_cast<unsigned>(std::stoul(part)));
-    parts.resize(4, 0);
-    return parts;
-}
+// The version's four integer parts as the build derived them from
+// project(VERSION), by the function whose table is test_version_parts.cmake.
+constexpr unsigned kParts[] = {TOMELO_VERSION_COMMAS};
+static_assert(std::size(kParts) == 4);
 
-std::string Dotted(const std::vector<unsigned>& parts)
+std::string Dotted(const unsigned (&parts)[4])
 {
     return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]) + "." +
            std::to_string(parts[3]);
@@ -102,8 +94,8 @@ TEST(Resources, TheManifestNamesTheProgramWithAVersionWindowsAccepts)
     ASSERT_TRUE(std::regex_search(manifest, identity,
                                   std::regex(R"(<assemblyIdentity type="win32" name="Tomelo" version="([^"]*)\"/>)")));
     const std::string version = identity[1];
-    EXPECT_EQ(version, Dotted(FourParts(TOMELO_VERSION)));
-    EXPECT_EQ(version, "0.5.0.0");
+    EXPECT_EQ(version, TOMELO_VERSION_DOTTED);
+    EXPECT_EQ(version, Dotted(kParts));
     // Windows refuses to start a program whose manifest has another form.
     EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d{1,5}\.\d{1,5}\.\d{1,5}\.\d{1,5})"))) << version;
 
@@ -123,17 +115,14 @@ TEST(Resources, TheVersionResourceAndTheCaptionShareOneVersion)
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    const std::vector<unsigned> parts = FourParts(TOMELO_VERSION);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(parts[1], parts[0]));
-    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(parts[3], parts[2]));
+    EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(kParts[1], kParts[0])));
+    EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(kParts[3], kParts[2])));
     EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
     EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000005u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
 
-    EXPECT_EQ(StringValue(block, L"FileVersion"), L"0.5.0.0");
+    EXPECT_EQ(StringValue(block, L"FileVersion"), Utf8ToWide(TOMELO_VERSION_DOTTED));
     const std::wstring asWritten = StringValue(block, L"ProductVersion");
-    EXPECT_EQ(asWritten, L"0.05");
+    EXPECT_EQ(asWritten, Utf8ToWide(TOMELO_VERSION));
     EXPECT_EQ(StringValue(block, L"ProductName"), L"トメロ");
     EXPECT_EQ(StringValue(block, L"OriginalFilename"), L"tomelo.exe");
 

@@ -529,13 +529,15 @@ TEST_F(SCMakeKeyless, EmptyNameFolderOrTargetMakesNothingAndKeepsTheHotkey)
     EXPECT_EQ(Names(temp.Wide()), before);
 }
 
+// A Shift-JIS byte pair, a lone continuation byte, an encoded surrogate.
+const char* const kNotUtf8[] = {"\x95\x5c", "a\x80", "\xed\xa0\x80"};
+
 TEST_F(SCMakeKeyless, ATextThatIsNotUtf8MakesNothing)
 {
     const std::vector<std::wstring> before = Names(temp.Wide());
     std::string TSCMake::*const fields[] = {&TSCMake::SCName, &TSCMake::SCDir,    &TSCMake::LinkPath,
                                             &TSCMake::WorkDir, &TSCMake::IconPath, &TSCMake::Argument};
-    // A Shift-JIS byte pair, a lone continuation byte, an encoded surrogate.
-    for (const char* bad : {"\x95\x5c", "a\x80", "\xed\xa0\x80"}) {
+    for (const char* bad : kNotUtf8) {
         for (std::string TSCMake::*field : fields) {
             const std::string kept = p.*field;
             p.*field = kept + bad;
@@ -543,10 +545,29 @@ TEST_F(SCMakeKeyless, ATextThatIsNotUtf8MakesNothing)
             EXPECT_EQ(p.created, 0);
             p.*field = kept;
         }
-        Probe reader;
-        EXPECT_EQ(reader.AnalizeLink(Dir() + "\\keyless" + bad + ".lnk"), -1);
     }
     EXPECT_EQ(Names(temp.Wide()), before);
+}
+
+// A lossy conversion would turn each bad byte into U+FFFD (and "\x95\x5c"
+// into U+FFFD and a backslash) and open another file: one is put there, so
+// that only the check stands between the reader and a shortcut it could load.
+TEST_F(SCMakeTest, AShortcutNameThatIsNotUtf8IsNotRead)
+{
+    const std::string bytes = ShortcutBytes();
+    for (const char* bad : kNotUtf8) {
+        const std::string name = Dir() + "\\keyless" + bad + ".lnk";
+        const std::filesystem::path lossy(Utf8ToWide(name));
+        std::filesystem::create_directories(lossy.parent_path());
+        WriteBytes(lossy.wstring(), bytes);
+        ASSERT_TRUE(Exists(lossy.wstring())) << WideToUtf8(lossy.wstring());
+
+        Probe reader;
+        Assign(reader, kBefore);
+        EXPECT_EQ(reader.AnalizeLink(name), -1) << WideToUtf8(lossy.wstring());
+        EXPECT_EQ(reader.created, 0);
+        EXPECT_EQ(ValuesOf(reader), kBefore);
+    }
 }
 
 TEST_F(SCMakeKeyless, NextWriteClearsTheKeylessHotkey)

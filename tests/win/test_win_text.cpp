@@ -146,4 +146,31 @@ TEST(WinFormatSettings, JapaneseLocaleGivesItsNamesAndEras)
     EXPECT_EQ(shortDate.substr(shortDate.size() - 3), "/14");
 }
 
+// Each era begins on its own first day: "gge" on that day and on the day
+// before, with the eras as the Windows side loads them.
+TEST(WinFormatSettings, EachEraBeginsOnItsFirstDay)
+{
+    const FormatSettings fs = LoadFormatSettings();
+    const struct {
+        DateTime day;
+        const char* gge;
+    } cases[] = {
+        {{1867, 12, 31}, "1867"},   // before the first era: no name, the plain year
+        {{1868, 1, 1}, "明治1"},
+        {{1912, 7, 29}, "明治45"},
+        {{1912, 7, 30}, "大正1"},
+        {{1926, 12, 24}, "大正15"},
+        {{1926, 12, 25}, "昭和1"},
+        {{1989, 1, 7}, "昭和64"},
+        {{1989, 1, 8}, "平成1"},
+        {{2019, 4, 30}, "平成31"},
+        {{2019, 5, 1}, "令和1"},
+    };
+    for (const auto& c : cases) {
+        const FixedClock clock(c.day);
+        EXPECT_EQ(MakeDateText("gge", DateContext{clock, fs}), c.gge)
+            << c.day.year << "-" << c.day.month << "-" << c.day.day;
+    }
+}
+
 } // namespace
