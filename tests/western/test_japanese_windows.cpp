@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "Version.h"
 #include "DialogAnswerer.h"
 #include "OptionLayout.h"
 #include "WinTestBed.h"
@@ -75,7 +76,7 @@ TEST_F(JapaneseWindows, TheMainWindowsTextsReadBackExactly)
         HWND control;
         const wchar_t* text;
     } texts[] = {
-        {window->Handle(), L"トメロ… Ver0.05"},
+        {window->Handle(), L"トメロ… Ver" TOMELO_VERSION},
         {window->GroupBox1.Handle(), L"履歴の作成方法"},
         {window->rbFolder.Handle(), L"日付でフォルダを作成する(&L)"},
         {window->rbFile.Handle(), L"ファイル名に日付をつける(&I)"},

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Version.h"
 #include "DialogAnswerer.h"
 #include "Dpi.h"
 #include "MainLayout.h"
@@ -80,7 +81,7 @@ TEST_F(MainWindow, WindowCaptionFrameAndControls)
     Open();
     wchar_t caption[64] = {};
     GetWindowTextW(window->Handle(), caption, 64);
-    EXPECT_STREQ(caption, L"トメロ… Ver0.05");
+    EXPECT_STREQ(caption, L"トメロ… Ver" TOMELO_VERSION);
     const LONG_PTR style = GetWindowLongPtrW(window->Handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Version.h"
 #include "ChildProcess.h"
 #include "DialogAnswerer.h"
 #include "Dpi.h"
@@ -329,7 +330,7 @@ TEST(WholeRoad, SendToShortcutMadeThroughTheDialogDatesAnItem)
     const ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\"", temp.Wide(), IDOK, [&](HWND window) {
         wchar_t caption[64] = {};
         GetWindowTextW(window, caption, 64);
-        if (std::wstring(caption) == L"トメロ… Ver0.05") {
+        if (std::wstring(caption) == L"トメロ… Ver" TOMELO_VERSION) {
             mainWindow = window;
             PostMessageW(GetDlgItem(window, kBtnOption), BM_CLICK, 0, 0);
         } else if (std::wstring(caption) == L"拡張設定") {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Version.h"
 #include "ChildProcess.h"
 #include "WinTestBed.h"
 
@@ -109,7 +110,7 @@ TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindow)
             // "Close window" on the taskbar button closes the main window.
             PostMessageW(button, WM_CLOSE, 0, 0);
         });
-        EXPECT_EQ(mainCaption, L"トメロ… Ver0.05") << arguments;
+        EXPECT_EQ(mainCaption, L"トメロ… Ver" TOMELO_VERSION) << arguments;
         EXPECT_EQ(taskbarText, L"トメロ・・・") << arguments;
         EXPECT_TRUE(buttonIsOnTheTaskbar);
         EXPECT_TRUE(mainIsOffTheTaskbar);
