@@ -3,6 +3,9 @@
 // program's end only in steps of about 50 ms). Rounds alternate; after each
 // run a folder is removed, so that every run makes the same copies.
 // Usage: launch ROUNDS FOLDER-TO-REMOVE "COMMAND A" "COMMAND B"
+//        launch --window ROUNDS "COMMAND A" "COMMAND B"
+// The second form times each program until its window is visible with its
+// first paint done (the process idle for input), then ends it.
 // Prints each round's times and ratio, then the median ratio and its spread.
 #include <windows.h>
 #include <shellapi.h>
@@ -32,6 +35,54 @@ double RunMs(const std::wstring& commandLine)
     return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+struct Search {
+    DWORD process;
+    bool found;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    RECT r{};
+    GetWindowRect(window, &r);
+    // The application's own window has no size: only its taskbar button shows.
+    if (process == search->process && IsWindowVisible(window) && r.right - r.left > 0) {
+        search->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+double ShowMs(const std::wstring& commandLine)
+{
+    std::wstring line = commandLine;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    WaitForInputIdle(pi.hProcess, 30000);
+    Search search{pi.dwProcessId, false};
+    for (int tries = 0; tries < 10000 && !search.found; ++tries) {
+        EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+        if (!search.found)
+            Sleep(1);
+    }
+    QueryPerformanceCounter(&end);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    if (!search.found)
+        return -1;
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 void Remove(const std::wstring& folder)
 {
     const std::wstring from = folder + L'\0';
@@ -51,10 +102,36 @@ double Median(std::vector<double> v)
 
 } // namespace
 
+void Report(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& ratios)
+{
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("median %.1f ms : %.1f ms, median ratio %.3f (spread %.3f to %.3f over %zu rounds)\n", Median(a),
+                Median(b), Median(ratios), *low, *high, ratios.size());
+}
+
+int Windows(int rounds, const wchar_t* first, const wchar_t* second)
+{
+    std::vector<double> a, b, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        a.push_back(ShowMs(first));
+        b.push_back(ShowMs(second));
+        if (a.back() < 0 || b.back() < 0) {
+            std::fprintf(stderr, "a window did not show\n");
+            return 1;
+        }
+        ratios.push_back(a.back() / b.back());
+        std::printf("round %2d: %8.1f ms : %8.1f ms  ratio %.3f\n", r + 1, a.back(), b.back(), ratios.back());
+    }
+    Report(a, b, ratios);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc == 5 && std::wstring(argv[1]) == L"--window")
+        return Windows(_wtoi(argv[2]), argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: launch ROUNDS FOLDER \"COMMAND A\" \"COMMAND B\"\n");
+        std::fprintf(stderr, "usage: launch [--window] ROUNDS [FOLDER] \"COMMAND A\" \"COMMAND B\"\n");
         return 2;
     }
     const int rounds = _wtoi(argv[1]);
@@ -78,8 +155,6 @@ int wmain(int argc, wchar_t** argv)
         std::printf("round %2d: %8.1f ms : %8.1f ms  ratio %.3f\n", r + 1, a.back(), b.back(), ratios.back());
     }
     Remove(argv[2]);
-    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("median %.1f ms : %.1f ms, median ratio %.3f (spread %.3f to %.3f over %d rounds)\n", Median(a),
-                Median(b), Median(ratios), *low, *high, rounds);
+    Report(a, b, ratios);
     return 0;
 }

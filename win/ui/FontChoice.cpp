@@ -61,13 +61,14 @@ std::optional<std::wstring> FaceToUse(const FontSpec& wanted, const std::wstring
     const WindowDc dc(nullptr);
     if (!InstalledFaces(dc.Get(), wanted.charset, wanted.face).empty())
         return std::wstring(wanted.face);
-    // The mapper's own pick first: it follows the system's substitutes.
-    std::vector<std::wstring> candidates{
-        MappedFace(dc.Get(), MakeFont(wanted.face, wanted.charset, wanted.height, 96, wanted.underline))};
-    for (std::wstring& face : InstalledFaces(dc.Get(), wanted.charset, L""))
-        candidates.push_back(std::move(face));
-    for (const std::wstring& face : candidates)
-        if (!face.empty() && ShowsEvery(dc.Get(), face, wanted.charset, mustShow))
+    // The mapper's own pick first: it follows the system's substitutes, and
+    // it saves listing every face of the character set.
+    const std::wstring mapped =
+        MappedFace(dc.Get(), MakeFont(wanted.face, wanted.charset, wanted.height, 96, wanted.underline));
+    if (!mapped.empty() && ShowsEvery(dc.Get(), mapped, wanted.charset, mustShow))
+        return mapped;
+    for (const std::wstring& face : InstalledFaces(dc.Get(), wanted.charset, L""))
+        if (ShowsEvery(dc.Get(), face, wanted.charset, mustShow))
             return face;
     return std::nullopt;
 }
