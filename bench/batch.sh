@@ -6,18 +6,13 @@
 # size's median of the per-round ratios and their spread.
 # Usage: bench/batch.sh [ROUNDS]   (default 15; prints figures, it is no test)
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 rounds=${1:-15}
-cd "$here"
-./scripts/setup.sh
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target tomelo shfileop_baseline bench_launch >/dev/null
-. scripts/wine-env.sh build/win64
-trap wine_stop EXIT
-wine_start
+cd "$(dirname "$0")/.."
+here=$(pwd)
+. bench/prologue.sh tomelo shfileop_baseline bench_launch
 
 work=$here/build/win64/bench
 rm -rf "$work" && mkdir -p "$work/app" "$work/items"

@@ -17,22 +17,46 @@
 
 namespace {
 
+// A child started, with the counter read just before.
+struct Child {
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER start{};
+    bool started = false;
+
+    explicit Child(const std::wstring& commandLine)
+    {
+        std::wstring line = commandLine;
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        QueryPerformanceCounter(&start);
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process);
+    }
+    ~Child()
+    {
+        if (started) {
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    double ElapsedMs() const
+    {
+        LARGE_INTEGER frequency, now;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&now);
+        return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    }
+};
+
 double RunMs(const std::wstring& commandLine)
 {
-    std::wstring line = commandLine;
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    const Child child(commandLine);
+    if (!child.started)
         return -1;
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    QueryPerformanceCounter(&end);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    WaitForSingleObject(child.process.hProcess, INFINITE);
+    return child.ElapsedMs();
 }
 
 struct Search {
@@ -57,30 +81,20 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM data)
 
 double ShowMs(const std::wstring& commandLine)
 {
-    std::wstring line = commandLine;
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    const Child child(commandLine);
+    if (!child.started)
         return -1;
-    WaitForInputIdle(pi.hProcess, 30000);
-    Search search{pi.dwProcessId, false};
+    WaitForInputIdle(child.process.hProcess, 30000);
+    Search search{child.process.dwProcessId, false};
     for (int tries = 0; tries < 10000 && !search.found; ++tries) {
         EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
         if (!search.found)
             Sleep(1);
     }
-    QueryPerformanceCounter(&end);
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    if (!search.found)
-        return -1;
-    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    const double ms = child.ElapsedMs();
+    TerminateProcess(child.process.hProcess, 0);
+    WaitForSingleObject(child.process.hProcess, INFINITE);
+    return search.found ? ms : -1;
 }
 
 void Remove(const std::wstring& folder)

@@ -109,6 +109,30 @@ protected:
         EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
         EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
     }
+    // A folder item with the entries inside it: copied whole, or refused
+    // naming the path that is too long.
+    struct FolderCase {
+        std::string folder;
+        std::vector<FolderEntry> inside;
+        std::string tooLong;   // empty: the copy is made
+    };
+    void ExpectEach(const std::vector<FolderCase>& cases, const std::string& pattern)
+    {
+        for (const FolderCase& c : cases) {
+            fake.shell.messages.clear();
+            fake.shell.requests.clear();
+            fake.shell.folders.insert(c.folder);
+            fake.shell.listings[c.folder] = c.inside;
+            ProcessItem(c.folder, pattern, fake.system);
+            if (c.tooLong.empty()) {
+                EXPECT_TRUE(fake.shell.messages.empty()) << c.folder.size();
+                EXPECT_EQ(fake.shell.requests.size(), 1u) << c.folder.size();
+            } else {
+                ExpectOneMessage(PathMessage(kTooLongSentence, c.tooLong));
+                EXPECT_TRUE(fake.shell.requests.empty());
+            }
+        }
+    }
     void ExpectNothingMade()
     {
         EXPECT_TRUE(fake.shell.requests.empty());
@@ -153,9 +177,8 @@ TEST_F(Refusals, EveryFolderTheCopyMakesStaysBelow248Units)
     HistoryType = false;
     DateAddPosition = 1;
     // "_yyyy" puts five units at the end of the folder's name.
-    struct Case { std::string item; std::vector<FolderEntry> inside; std::string tooLong; };
     const std::string top = FolderOfLength(200);
-    const Case cases[] = {
+    ExpectEach({
         // The folder item's own copy: 247 fits, 248 does not.
         {top + std::string(42, 'f'), {}, ""},
         {top + std::string(43, 'f'), {}, top + std::string(43, 'f') + "_2004"},
@@ -163,21 +186,7 @@ TEST_F(Refusals, EveryFolderTheCopyMakesStaysBelow248Units)
         // the same length is still far from 260.
         {top + "f", {{std::string(40, 'g'), true}, {std::string(41, 'h'), false}}, ""},
         {top + "f", {{std::string(41, 'g'), true}}, top + "f_2004\\" + std::string(41, 'g')},
-    };
-    for (const Case& c : cases) {
-        fake.shell.messages.clear();
-        fake.shell.requests.clear();
-        fake.shell.folders.insert(c.item);
-        fake.shell.listings[c.item] = c.inside;
-        ProcessItem(c.item, "'_'yyyy", fake.system);
-        if (c.tooLong.empty()) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.item.size();
-            EXPECT_EQ(fake.shell.requests.size(), 1u) << c.item.size();
-        } else {
-            ExpectOneMessage(PathMessage(kTooLongSentence, c.tooLong));
-            EXPECT_TRUE(fake.shell.requests.empty());
-        }
-    }
+    }, "'_'yyyy");
 }
 
 TEST_F(Refusals, AFolderThatCannotBeListedIsTooLong)
@@ -189,26 +198,12 @@ TEST_F(Refusals, AFolderThatCannotBeListedIsTooLong)
     DateAddPosition = 0;
     const std::string top = FolderOfLength(200);
     const std::string item = top + std::string(40, '1');   // a folder of 240 units
-    struct Case { std::string folder; std::vector<FolderEntry> inside; std::string tooLong; };
-    const Case cases[] = {
+    ExpectEach({
         {top + std::string(57, '1'), {}, ""},
         {top + std::string(58, '1'), {}, top + std::string(58, '1')},
         {item, {{std::string(16, 'g'), true}}, ""},
         {item, {{std::string(17, 'g'), true}}, item + "\\" + std::string(17, 'g')},
-    };
-    for (const Case& c : cases) {
-        fake.shell.messages.clear();
-        fake.shell.requests.clear();
-        fake.shell.folders.insert(c.folder);
-        fake.shell.listings[c.folder] = c.inside;
-        ProcessItem(c.folder, "yyyymmdd", fake.system);
-        if (c.tooLong.empty()) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.folder.size();
-            EXPECT_EQ(fake.shell.requests.size(), 1u) << c.folder.size();
-        } else {
-            ExpectOneMessage(PathMessage(kTooLongSentence, c.tooLong));
-        }
-    }
+    }, "yyyymmdd");
 }
 
 TEST_F(Refusals, TodaysCopiesAreKnownInEachMode)
