@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds all three presets and runs every test: natively, then under Wine.
+# Builds all three presets and runs every test: natively, then under Wine,
+# on the 64-bit and on the 32-bit program.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -16,5 +17,11 @@ cmake --build --preset win64
 echo "== native tests"
 ctest --preset linux
 
-echo "== tests under Wine"
+echo "== tests under Wine, 64-bit"
 xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win64
+if ./scripts/runs-32bit-code.sh; then
+  echo "== tests under Wine, 32-bit"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win32
+else
+  echo "== tests under Wine, 32-bit: built, not run (this machine's kernel does not run 32-bit code)"
+fi

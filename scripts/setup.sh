@@ -11,6 +11,14 @@ packages=(
   wine wine64 fonts-wine xvfb xauth fonts-noto-cjk googletest locales
   zip unzip
 )
+# The 32-bit program's tests run under the 32-bit Wine, only where the kernel
+# runs 32-bit code: elsewhere Debian's wine launcher would still pick the
+# 32-bit loader for every program, 64-bit ones too, and none would start.
+runs_32bit=false
+if "$(dirname "$0")/runs-32bit-code.sh"; then
+  runs_32bit=true
+  packages+=(wine32:i386)
+fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
 fi
@@ -22,6 +30,12 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+# The 32-bit Wine comes from Debian's i386 packages, beside the machine's own.
+if $runs_32bit && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "setup: adding the i386 architecture"
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"

@@ -31,10 +31,30 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
+# Whether the 32-bit Wine (Debian's wine32:i386, its loader) is installed.
+wine_has_32bit() {
+  [ -x /usr/lib/wine/wine ]
+}
+
+# The machine type of a Windows program: 014c for 32-bit x86, 8664 for x64.
+pe_machine() {
+  local header
+  header=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
+  od -An -t x2 -j $((header + 4)) -N 2 "$1" | tr -d ' '
+}
+
 # Makes the prefix once, then keeps one wineserver for the whole run and
 # starts Wine's own services before anything captures a program's output
 # (a service started by the first program would hold its pipe open).
 wine_start() {
+  # A prefix made before the 32-bit Wine was installed has no 32-bit system
+  # files and cannot run the 32-bit program: it is made again.
+  if wine_has_32bit && [ -f "$WINEPREFIX/system.reg" ] &&
+    [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+    echo "wine-env.sh: $WINEPREFIX has no 32-bit system files; making it again" >&2
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
     # A virtual desktop: without a window manager, Wine waits two seconds

@@ -14,6 +14,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 . "$here/wine-env.sh" "$build_dir"
+if [ -f "$1" ] && [ "$(pe_machine "$1")" = 014c ] && ! wine_has_32bit; then
+  echo "wine-run.sh: $1 is a 32-bit program and this machine has no 32-bit Wine" \
+    "(wine32:i386; scripts/setup.sh installs it where scripts/runs-32bit-code.sh finds that the kernel runs 32-bit code)" >&2
+  exit 1
+fi
 if [ "${TOMELO_WINE_STARTED:-}" != "$WINEPREFIX" ]; then
   # ctest ends a test that overruns its bound with SIGKILL to it and to
   # every process below it, which no trap sees, while the wineserver has

@@ -267,15 +267,18 @@ TEST(SCMakeKeys, WindowStateBecomesAShowCommandAndBack)
 
 // --- COM initialisation ----------------------------------------------------
 
+// A named WINAPI function: a lambda converts only to the default calling
+// convention, which is not the thread routine's on 32-bit Windows.
+DWORD WINAPI RunWork(void* work)
+{
+    (*static_cast<std::function<void()>*>(work))();
+    return 0;
+}
+
 // Runs work on a thread of its own, so that it starts with COM untouched.
 void OnFreshThread(std::function<void()> work)
 {
-    HANDLE thread = CreateThread(
-        nullptr, 0, [](void* p) -> DWORD {
-            (*static_cast<std::function<void()>*>(p))();
-            return 0;
-        },
-        &work, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, &RunWork, &work, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
