@@ -37,6 +37,13 @@ if $runs_32bit && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
 
+# A 32-bit Wine that this kernel cannot run stops every program, 64-bit ones
+# too (the launcher always picks it): it goes.
+if ! $runs_32bit && dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
+  echo "setup: removing wine32:i386, which this kernel cannot run"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq wine32:i386 libwine:i386 >/dev/null
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
