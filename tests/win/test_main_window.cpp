@@ -780,23 +780,25 @@ TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaptionOnTheScreen)
     }
 }
 
-// Each window's children, in its client's coordinates.
-std::map<HWND, std::vector<std::pair<HWND, RECT>>> ChildrenByParent(HWND top)
+using ChildMap = std::map<HWND, std::vector<std::pair<HWND, RECT>>>;
+
+BOOL CALLBACK AddVisibleChild(HWND child, LPARAM found)
 {
-    std::map<HWND, std::vector<std::pair<HWND, RECT>>> children;
-    EnumChildWindows(
-        top,
-        [](HWND child, LPARAM found) {
-            if (IsWindowVisible(child)) {
-                HWND parent = GetParent(child);
-                RECT r;
-                GetWindowRect(child, &r);
-                MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-                (*reinterpret_cast<std::map<HWND, std::vector<std::pair<HWND, RECT>>>*>(found))[parent].push_back({child, r});
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
+    if (IsWindowVisible(child)) {
+        HWND parent = GetParent(child);
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        (*reinterpret_cast<ChildMap*>(found))[parent].push_back({child, r});
+    }
+    return TRUE;
+}
+
+// Each window's children, in its client's coordinates.
+ChildMap ChildrenByParent(HWND top)
+{
+    ChildMap children;
+    EnumChildWindows(top, AddVisibleChild, reinterpret_cast<LPARAM>(&children));
     return children;
 }
 
