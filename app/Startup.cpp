@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "CachingLongNameFinder.h"
-#include "FolderRememberingShell.h"
 #include "CommandLine.h"
 #include "FindEntries.h"
+#include "FolderRememberingShell.h"
 #include "ItemNames.h"
 #include "Messages.h"
 #include "uGlobal.h"

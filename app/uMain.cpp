@@ -1,11 +1,11 @@
 #include "uMain.h"
 
-#include "PathParts.h"
 #include "Application.h"
 #include "DropFiles.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
+#include "PathParts.h"
 #include "WinText.h"
 #include "uOption.h"
 #include "uGlobal.h"
