@@ -82,6 +82,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
       Label1(ControlAs<TStaticControl>(kLabel1)),
       cmbDateAddPosition(ControlAs<TComboBox>(kCmbDateAddPosition)),
       Label3(ControlAs<TStaticControl>(kLabel3)),
+      application_(owner),
       sys_(sys),
       windowMessages_(Handle())
 {
@@ -105,8 +106,8 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
 
     FLastFormat.clear();
     DragAcceptFiles(Handle(), TRUE);
-    Application().SetHintHidePause(7500);
-    hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, Application().HintHidePause());
+    application_.SetHintHidePause(7500);
+    hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, application_.HintHidePause());
     DateFormat.SetComboText(Utf8ToWide(::DateFormat));
     FormCreate();
 }
@@ -236,7 +237,7 @@ void TTomelo::btnCancelClick()
 
 void TTomelo::btnOptionClick()
 {
-    TOption option(Application(), Handle());
+    TOption option(application_, Handle());
     option.ShowModal();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Application.h"
 #include "DropFiles.h"
 #include "Form.h"
 #include "System.h"
@@ -64,6 +65,7 @@ private:
     // the check refuses.
     std::string FormatText() const;
 
+    TApplication& application_;
     const System& sys_;
     // The window's own messages (the refusals of a format or of a dropped
     // name) are owned by it, not by the hidden window.

@@ -12,7 +12,8 @@ TOption::TOption(TApplication& application, HWND owner)
     : TForm(application, kOptionLayout, owner),
       btnShortCut(ControlAs<TButton>(kBtnShortCut)),
       btnSendTo(ControlAs<TButton>(kBtnSendTo)),
-      btnClose(ControlAs<TButton>(kBtnClose))
+      btnClose(ControlAs<TButton>(kBtnClose)),
+      application_(application)
 {
     // The stored folder "d:" never receives a shortcut: each button sets its own first.
     SCMake.SCDir = "d:";
@@ -41,17 +42,17 @@ void TOption::MakeShortcutIn(int csidl)
 {
     // A program without an exact name gets no shortcut, rather than one to
     // another file.
-    if (Application().ExeName().empty())
+    if (application_.ExeName().empty())
         return;
     SCMake.SCDir = GetSpecialFolderPath(csidl);
-    SCMake.LinkPath = Application().ExeName();
+    SCMake.LinkPath = application_.ExeName();
     SCMake.CreateLink();
 }
 
 std::string TOption::GetSpecialFolderPath(int csidl) const
 {
     PIDLIST_ABSOLUTE list = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(Application().Handle(), csidl, &list)) || !list)
+    if (FAILED(SHGetSpecialFolderLocation(application_.Handle(), csidl, &list)) || !list)
         return std::string();
     wchar_t path[MAX_PATH] = {};
     const BOOL ok = SHGetPathFromIDListW(list, path);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Application.h"
 #include "Form.h"
 #include "SCMake.h"
 
@@ -30,4 +31,6 @@ private:
     // Both buttons: a shortcut to the running program in that folder. The
     // outcome is not reported: a failed write leaves no trace.
     void MakeShortcutIn(int csidl);
+
+    TApplication& application_;
 };

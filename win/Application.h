@@ -4,15 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "FormHost.h"
 #include "ModulePath.h"
-
-class TForm;
 
 // The application object: it exists from start to end in both modes, with a
 // hidden top-level window that owns message boxes and the shell's dialogs
 // when no form is there to own them. The first form made is the main form;
 // when its window goes, the message loop ends.
-class TApplication {
+class TApplication final : public FormHost {
 public:
     TApplication();
     // As if the executable were at modulePath, on a volume whose short
@@ -38,22 +37,22 @@ public:
 
     // The standard error box: the message with a closing period, the stop
     // icon, one OK button, the title as caption.
-    void ShowException(const std::exception& e);
+    void ShowException(const std::exception& e) override;
 
     // Runs the message loop until the main form's window is gone.
     void Run();
     // One message as every loop of the program takes it (the run loop and
     // the modal loop): the keys of a form first go to the dialog manager,
     // then the message goes to its window.
-    void ProcessMessage(MSG& msg);
+    void ProcessMessage(MSG& msg) override;
     // Window mode: the program's taskbar button is this object's, with the
     // title as its text.
     void ShowTaskbarButton();
 
     TForm* MainForm() const { return mainForm_; }
-    void AddForm(TForm& form);
-    void RemoveForm(TForm& form);
-    void FormDestroyed(TForm& form);
+    void AddForm(TForm& form) override;
+    void RemoveForm(TForm& form) override;
+    void FormDestroyed(TForm& form) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

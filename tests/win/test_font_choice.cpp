@@ -6,7 +6,7 @@
 
 #include "Form.h"
 #include "FontChoice.h"
-#include "GdiObject.h"
+#include "Dpi.h"
 #include "Glyphs.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"

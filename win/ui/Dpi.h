@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "GdiObject.h"
+
 // Layouts are drawn at 96 dpi and scaled to the window's own.
 constexpr int kLayoutDpi = 96;
 
@@ -20,3 +22,7 @@ int CheckGlyphWidth(UINT dpi);
 
 // The system's message font, sized for dpi.
 LOGFONTW MessageFontAt(UINT dpi);
+
+// A font by its face, character set and character height in pixels at 96
+// dpi, sized for dpi.
+Font MakeFont(const wchar_t* face, BYTE charset, int heightAt96, UINT dpi, bool underline = false);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "GdiObject.h"
+#include "Dpi.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Application.h"
 #include "DialogManager.h"
 #include "Dpi.h"
 #include "FontChoice.h"
@@ -116,8 +115,8 @@ Font MakeFormFont(const FontSpec& spec, const std::wstring& mustShow, UINT dpi)
 
 } // namespace
 
-TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
-    : application_(application), layout_(layout)
+TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
+    : host_(host), layout_(layout)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
@@ -132,12 +131,12 @@ TForm::TForm(TApplication& application, const FormLayout& layout, HWND owner)
         controls_.push_back(MakeControl(handle_, layout.controls[i],
                                         StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, layout.controls[i])));
     GroupRadioButtons();
-    application_.AddForm(*this);
+    host_.AddForm(*this);
 }
 
 TForm::~TForm()
 {
-    application_.RemoveForm(*this);
+    host_.RemoveForm(*this);
     if (handle_) {
         // The form is half gone: its window must not call back into it.
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
@@ -159,12 +158,12 @@ LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     try {
         result = form->Dispatch(message, wParam, lParam);
     } catch (const std::exception& e) {
-        form->application_.ShowException(e);
+        form->host_.ShowException(e);
     }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         form->handle_ = nullptr;
-        form->application_.FormDestroyed(*form);
+        form->host_.FormDestroyed(*form);
     }
     return result;
 }
@@ -337,7 +336,7 @@ void TForm::ShowModal()
             quit = true;
             break;
         }
-        application_.ProcessMessage(msg);
+        host_.ProcessMessage(msg);
     }
     modal_ = false;
     if (owner) {

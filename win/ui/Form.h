@@ -13,9 +13,8 @@
 #include "Controls.h"
 #include "DialogManager.h"
 #include "FontSpec.h"
+#include "FormHost.h"
 #include "GdiObject.h"
-
-class TApplication;
 
 struct FormLayout {
     const wchar_t* caption;
@@ -28,13 +27,12 @@ struct FormLayout {
 
 class TForm {
 public:
-    TForm(TApplication& application, const FormLayout& layout, HWND owner = nullptr);
+    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
     HWND Handle() const { return handle_; }
-    TApplication& Application() const { return application_; }
 
     // Shows the window; FormShow runs before it is drawn.
     void Show();
@@ -79,7 +77,7 @@ private:
     void GroupRadioButtons();
     HBRUSH BrushFor(HWND control, HDC dc);
 
-    TApplication& application_;
+    FormHost& host_;
     const FormLayout& layout_;
     HWND handle_ = nullptr;
     bool onTop_ = false;

@@ -63,6 +63,3 @@ private:
     HDC dc_;
     HGDIOBJ previous_;
 };
-
-// A font by its face, character set and character height in pixels at dpi.
-Font MakeFont(const wchar_t* face, BYTE charset, int heightAt96, UINT dpi, bool underline = false);
