@@ -318,6 +318,22 @@ TEST_F(MainWindow, StayOnTopToggledKeepsThePlaceAndTheDrops)
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "a");
 }
 
+TEST_F(MainWindow, ARestoreFromTheTaskbarLeavesTheWindowWhereTheUserMovedIt)
+{
+    WriteBytes(ini, "[Section]\r\nNormalPosTop=40\r\nNormalPosLeft=50\r\n");
+    Open();
+    window->SetPosition(300, 200);
+    // A click on the taskbar button minimises the application's window,
+    // which hides the windows it owns (SW_PARENTCLOSING) and shows them
+    // again on restore (SW_PARENTOPENING), as ShowOwnedPopups does.
+    ShowOwnedPopups(real.app.Handle(), FALSE);
+    ASSERT_FALSE(IsWindowVisible(window->Handle()));
+    ShowOwnedPopups(real.app.Handle(), TRUE);
+    ASSERT_TRUE(IsWindowVisible(window->Handle()));
+    EXPECT_EQ(window->Left(), 300);
+    EXPECT_EQ(window->Top(), 200);
+}
+
 TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)
 {
     Open();

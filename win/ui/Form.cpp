@@ -192,10 +192,6 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
         if (HBRUSH brush = BrushFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
-    case WM_SHOWWINDOW:
-        if (wParam)
-            FormShow();
-        break;
     case WM_DPICHANGED: {
         ApplyDpi(HIWORD(wParam));
         const RECT* r = reinterpret_cast<const RECT*>(lParam);
@@ -308,6 +304,10 @@ void TForm::Show()
 {
     if (fonts_.empty())
         ApplyDpi(DpiOf(handle_));
+    // When the form is shown, not whenever its window is: a restore of the
+    // owner from the taskbar shows it again too (SW_PARENTOPENING, and
+    // DefWindowProc's own ShowWindow), and must leave it where it was.
+    FormShow();
     ShowWindow(handle_, SW_SHOW);
     // A hidden window may not take the topmost place; give it again now.
     if (onTop_)

@@ -58,7 +58,8 @@ protected:
     virtual LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Runs each time the window becomes visible, before it is drawn.
+    // Runs each time the form is shown (Show, ShowModal), before it is
+    // drawn; not when its window comes back with its owner.
     virtual void FormShow() {}
     // The font of a control whose layout asks for one of its own.
     virtual const FontSpec* FontOf(const TControl&) const { return nullptr; }
