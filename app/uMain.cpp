@@ -51,6 +51,27 @@ private:
     HWND focus_;
 };
 
+// A topmost window is above every window that is not, and the dialogs of a
+// drop (the shell's and the copy engine's, owned by the hidden application
+// window) are not: while the items are processed the window stands among
+// the others, below its dialogs, as the class library lowers its topmost
+// windows before a message box. Afterwards it is topmost again when the
+// check box says so.
+class TopmostPause {
+public:
+    TopmostPause(TForm& form, const TCheckBox& stayOnTop) : form_(form), stayOnTop_(stayOnTop)
+    {
+        SetWindowPos(form_.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    ~TopmostPause() { form_.SetOnTop(stayOnTop_.Checked()); }
+    TopmostPause(const TopmostPause&) = delete;
+    TopmostPause& operator=(const TopmostPause&) = delete;
+
+private:
+    TForm& form_;
+    const TCheckBox& stayOnTop_;
+};
+
 // True for as long as it lives, whatever leaves the scope.
 class ScopedFlag {
 public:
@@ -280,6 +301,7 @@ void TTomelo::ProcessDrops()
     {
         const ScopedFlag busy(dropping_);
         const InputPause pause(Handle());
+        const TopmostPause lowered(*this, chkStayOnTop);
         while (!pendingDrops_.empty()) {
             const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
             pendingDrops_.pop_front();

@@ -36,6 +36,14 @@ BOOL CALLBACK CollectStatic(HWND child, LPARAM out)
     return TRUE;
 }
 
+bool HasTaskbarButton(HWND window)
+{
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (exStyle & WS_EX_APPWINDOW)
+        return true;
+    return IsWindowVisible(window) && !GetWindow(window, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW);
+}
+
 } // namespace
 
 DialogAnswerer::DialogAnswerer(int defaultButton, std::vector<int> answers)
@@ -98,6 +106,12 @@ DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
     seen.owner = GetWindow(dialog, GW_OWNER);
     if (seen.owner)
         seen.ownerClass = ClassName(seen.owner);
+    for (HWND w = GetWindow(dialog, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+        seen.below.push_back(w);
+    HWND root = dialog;
+    while (HWND owner = GetWindow(root, GW_OWNER))
+        root = owner;
+    seen.reachableFromTaskbar = HasTaskbarButton(root);
     // A box without the wanted button (an error box with only OK) is still closed.
     HWND button = GetDlgItem(dialog, seen.pressed);
     if (!button) {

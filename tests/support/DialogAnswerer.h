@@ -19,6 +19,13 @@ public:
         int width = 0;           // outer width in pixels
         HWND owner = nullptr;
         std::wstring ownerClass; // read while the owner lives, even in another process
+        // The top-level windows below it in the z-order while it was up.
+        std::vector<HWND> below;
+        // Whether the last window of its owner chain had a taskbar button
+        // while it was up (Windows gives one to a visible unowned window that
+        // is not a tool window, and to every WS_EX_APPWINDOW window), so that
+        // the user can reach it from the taskbar.
+        bool reachableFromTaskbar = false;
     };
 
     // Every dialog is answered with defaultButton unless answers says otherwise

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -332,6 +333,35 @@ TEST_F(MainWindow, ARestoreFromTheTaskbarLeavesTheWindowWhereTheUserMovedIt)
     ASSERT_TRUE(IsWindowVisible(window->Handle()));
     EXPECT_EQ(window->Left(), 300);
     EXPECT_EQ(window->Top(), 200);
+}
+
+TEST_F(MainWindow, TheDialogsOfADropAreAboveTheTopmostWindowWhichIsTopmostAgainAfterwards)
+{
+    Open();
+    ASSERT_TRUE(window->OnTop());
+    Click(window->rbFile);
+    // Already dated today: the copy engine's message, owned by the hidden
+    // application window. The second, dated in folder mode twice, brings
+    // the shell's own question whether to replace.
+    const std::wstring dated = temp.Wide() + L"2004-02-14report.doc";
+    WriteBytes(dated, "d");
+    DialogAnswerer answerer(IDNO);
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({dated})), 0);
+    Click(window->rbFolder);
+    const std::wstring item = temp.Wide() + L"a.txt";
+    WriteBytes(item, "a");
+    CreateDirectoryW((temp.Wide() + L"2004-02-14").c_str(), nullptr);
+    WriteBytes(temp.Wide() + L"2004-02-14\\a.txt", "old");
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 2u);
+    for (const auto& dialog : answerer.Dialogs()) {
+        SCOPED_TRACE(dialog.caption);
+        EXPECT_EQ(dialog.owner, real.app.Handle());
+        EXPECT_TRUE(std::find(dialog.below.begin(), dialog.below.end(), window->Handle()) != dialog.below.end())
+            << "the main window was above the dialog";
+    }
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "old");
+    EXPECT_TRUE(window->OnTop());
 }
 
 TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)
