@@ -182,7 +182,8 @@ void TTomelo::FormCreate()
         rbFolder.SetChecked(true);
     else
         rbFile.SetChecked(true);
-    cmbDateAddPosition.SetItemIndex(DateAddPosition);
+    // Every value but 0 puts the date at the end, so the list says so.
+    cmbDateAddPosition.SetItemIndex(DateAddPosition == 0 ? 0 : 1);
     DateFormat.SetComboText(Utf8ToWide(::DateFormat));
 }
 

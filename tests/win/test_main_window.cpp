@@ -261,18 +261,44 @@ TEST_F(MainWindow, StoredPatternThatFailsIsRefusedOnceInFolderModeAndTwiceInFile
     }
 }
 
-TEST_F(MainWindow, StoredPositionOutsideTheListSelectsNothing)
+TEST_F(MainWindow, EveryStoredPositionButZeroShowsTheEndAndOkStoresWhatTheListShows)
+{
+    // Any value but 0 puts the date at the end; the list shows that, and
+    // OK stores the entry shown.
+    const struct {
+        const char* stored;
+        int shown;
+        const wchar_t* sample;
+    } cases[] = {
+        {"0", 0, L"2004-02-14○○報告書"}, {"1", 1, L"○○報告書2004-02-14"}, {"2", 1, L"○○報告書2004-02-14"},
+        {"7", 1, L"○○報告書2004-02-14"}, {"-1", 1, L"○○報告書2004-02-14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ResetSettings();
+        WriteBytes(ini, std::string("[Section]\r\nHistoryType=0\r\nDateAddPosition=") + c.stored + "\r\n");
+        Open();
+        EXPECT_EQ(window->cmbDateAddPosition.ItemIndex(), c.shown);
+        EXPECT_EQ(window->cmbDateAddPosition.Text(), kPositionEntries[c.shown]);
+        EXPECT_EQ(Sample(), c.sample);
+        Click(window->btnOk);
+        PumpMessages();
+        ResetSettings();
+        ReadSettings(system);
+        EXPECT_EQ(DateAddPosition, c.shown);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindow, ADropWithAStoredPositionOutsideTheListDatesAtTheEnd)
 {
     WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateAddPosition=5\r\n");
     Open();
-    EXPECT_EQ(window->cmbDateAddPosition.ItemIndex(), -1);
-    EXPECT_EQ(window->cmbDateAddPosition.Text(), L"");
-    EXPECT_EQ(Sample(), L"○○報告書2004-02-14");
     EXPECT_EQ(DateAddPosition, 5);
     const std::wstring item = temp.Wide() + L"report.doc";
     WriteBytes(item, "r");
     SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
-    EXPECT_EQ(DateAddPosition, -1);
+    EXPECT_EQ(DateAddPosition, 1);
     EXPECT_EQ(ReadBytes(temp.Wide() + L"report2004-02-14.doc"), "r");
 }
 
