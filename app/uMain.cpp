@@ -1,5 +1,7 @@
 #include "uMain.h"
 
+#include <utility>
+
 #include "Application.h"
 #include "DropFiles.h"
 #include "ItemNames.h"
@@ -13,18 +15,6 @@
 namespace {
 
 constexpr wchar_t kSampleName[] = L"○○報告書";
-
-// The stored place, moved back onto the desktop: never past its far edge,
-// and never before 0, which wins when the window is the larger.
-int KeepOnDesktop(int stored, int desktop, int size)
-{
-    int place = stored;
-    if (place > desktop - size)
-        place = desktop - size;
-    if (place < 0)
-        place = 0;
-    return place;
-}
 
 // While dropped items are copied the window takes no input, as the owner of
 // a modal box does not; afterwards it is active again with the focus where
@@ -86,7 +76,7 @@ private:
 
 } // namespace
 
-TTomelo::TTomelo(TApplication& owner, const System& sys)
+TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
     : TForm(owner, kMainLayout, owner.Handle()),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
@@ -105,6 +95,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
       Label3(ControlAs<TStaticControl>(kLabel3)),
       application_(owner),
       sys_(sys),
+      monitors_(std::move(monitors)),
       windowMessages_(Handle())
 {
     // Initial states of the layout; nothing is wired yet, so nothing fires.
@@ -170,8 +161,11 @@ LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TTomelo::Place()
 {
-    SetPosition(KeepOnDesktop(NormalPosLeft, GetSystemMetrics(SM_CXVIRTUALSCREEN), Width()),
-                KeepOnDesktop(NormalPosTop, GetSystemMetrics(SM_CYVIRTUALSCREEN), Height()));
+    // On the monitor that holds it, not within the virtual screen's size:
+    // monitors left of or above the primary one have negative places, and
+    // monitors of different sizes leave parts of that rectangle unseen.
+    const ScreenPoint place = PlaceOnMonitors({NormalPosLeft, NormalPosTop}, Width(), Height(), monitors_());
+    SetPosition(place.left, place.top);
 }
 
 void TTomelo::FormCreate()

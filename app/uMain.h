@@ -11,13 +11,14 @@
 #include "Application.h"
 #include "DropFiles.h"
 #include "Form.h"
+#include "Monitors.h"
 #include "System.h"
 #include "ToolTip.h"
 #include "WinShell.h"
 
 class TTomelo : public TForm {
 public:
-    TTomelo(TApplication& owner, const System& sys);
+    TTomelo(TApplication& owner, const System& sys, MonitorList monitors = &DisplayMonitors);
     ~TTomelo() override;
 
     TStaticControl& GroupBox1;
@@ -67,6 +68,7 @@ private:
 
     TApplication& application_;
     const System& sys_;
+    MonitorList monitors_;
     // The window's own messages (the refusals of a format or of a dropped
     // name) are owned by it, not by the hidden window.
     WinShell windowMessages_;

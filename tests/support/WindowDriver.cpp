@@ -38,10 +38,10 @@ void Click(const TControl& control)
     SendMessageW(control.Handle(), BM_CLICK, 0, 0);
 }
 
-std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys)
+std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys, MonitorList monitors)
 {
     ReadSettings(sys);
-    auto window = std::make_unique<TTomelo>(application, sys);
+    auto window = std::make_unique<TTomelo>(application, sys, std::move(monitors));
     window->Show();
     return window;
 }

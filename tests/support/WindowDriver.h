@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Monitors.h"
 #include "Shell.h"
 #include "System.h"
 
@@ -28,7 +29,9 @@ void Click(const TControl& control);
 
 // Starts the main window as the program does: settings read, then the
 // window made and shown.
-std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys);
+// Monitors other than the real ones make it stand on those.
+std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys,
+                                        MonitorList monitors = &DisplayMonitors);
 
 // A key as the keyboard hands it to the window with the focus: into this
 // thread's queue, for the program's own message loop to take.

@@ -315,6 +315,22 @@ TEST_F(MainWindow, StoredPlaceIsBroughtBackOntoTheDesktop)
     EXPECT_EQ(window->Top(), 0);
 }
 
+TEST_F(MainWindow, StoredPlaceOnAMonitorLeftOfThePrimaryStaysThere)
+{
+    // Wine's virtual display has one monitor; these are the ones a user has.
+    const std::vector<ScreenRect> monitors{{0, 0, 1920, 1080}, {-1920, 0, 0, 1080}};
+    WriteBytes(ini, "[Section]\r\nNormalPosTop=100\r\nNormalPosLeft=-1500\r\n");
+    window = OpenMainWindow(real.app, system, [&] { return monitors; });
+    EXPECT_EQ(window->Left(), -1500);
+    EXPECT_EQ(window->Top(), 100);
+    EXPECT_EQ(NormalPosLeft, -1500);
+    window.reset();
+    // The left monitor is gone: onto the nearest one.
+    window = OpenMainWindow(real.app, system, [&] { return std::vector<ScreenRect>{monitors[0]}; });
+    EXPECT_EQ(window->Left(), 0);
+    EXPECT_EQ(window->Top(), 100);
+}
+
 TEST_F(MainWindow, StayOnTopToggledKeepsThePlaceAndTheDrops)
 {
     WriteBytes(ini, "[Section]\r\nNormalPosTop=40\r\nNormalPosLeft=50\r\n");
