@@ -117,7 +117,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
     btnOption.OnClick = [this] { btnOptionClick(); };
 
     FLastFormat.clear();
-    DragAcceptFiles(Handle(), TRUE);
+    AcceptDrops(Handle());
     application_.SetHintHidePause(7500);
     hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, application_.HintHidePause());
     DateFormat.SetComboText(Utf8ToWide(::DateFormat));
@@ -183,7 +183,7 @@ void TTomelo::FormCreate()
 
 void TTomelo::FormShow()
 {
-    DragAcceptFiles(Handle(), TRUE);
+    AcceptDrops(Handle());
     Place();
     rbFolderClick();
     chkStayOnTopClick();

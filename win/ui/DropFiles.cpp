@@ -1,5 +1,23 @@
 #include "DropFiles.h"
 
+namespace {
+
+// What a drop from the Explorer sends besides WM_DROPFILES.
+constexpr UINT kCopyGlobalData = 0x0049;
+
+} // namespace
+
+void AcceptDrops(HWND window)
+{
+    DragAcceptFiles(window, TRUE);
+    // An elevated program gets no message of a drop from the Explorer,
+    // which runs at a lower integrity level: Windows' UIPI blocks them
+    // unless the window lets them through (Windows 7 and later). Wine
+    // enforces no UIPI, so no test under it can see the difference.
+    for (UINT message : {static_cast<UINT>(WM_DROPFILES), static_cast<UINT>(WM_COPYDATA), kCopyGlobalData})
+        ChangeWindowMessageFilterEx(window, message, MSGFLT_ALLOW, nullptr);
+}
+
 std::vector<std::wstring> DropGuard::Names() const
 {
     std::vector<std::wstring> names;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The window takes files dropped from the Explorer, also when the program
+// runs at a higher integrity level than the Explorer (as administrator).
+void AcceptDrops(HWND window);
+
 // Owns a drop handed over by WM_DROPFILES and finishes it.
 class DropGuard {
 public:
