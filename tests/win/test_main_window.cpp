@@ -975,6 +975,75 @@ TEST_F(MainWindow, WithoutTheProgramsExactNameOkShowsTheWriteErrorAndStaysOpen)
     EXPECT_FALSE(Exists(ini)) << "written beside the current folder instead";
 }
 
+// The height of a line in the font that the control has.
+int LineHeight(HWND control)
+{
+    HWND screen = nullptr;
+    HDC dc = GetDC(screen);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(screen, dc);
+    return metrics.tmHeight;
+}
+
+// Records the entry heights that the program asks of a combo box. Wine's
+// combo box keeps the font's own height for entries that it draws itself,
+// whatever it is asked, while Windows' takes the height asked for: the
+// request is what a test under Wine can see.
+class ItemHeightRequests {
+public:
+    explicit ItemHeightRequests(HWND combo)
+        : combo_(combo),
+          previous_(reinterpret_cast<WNDPROC>(SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc))))
+    {
+        active_ = this;
+    }
+    ~ItemHeightRequests()
+    {
+        SetWindowLongPtrW(combo_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        active_ = nullptr;
+    }
+    ItemHeightRequests(const ItemHeightRequests&) = delete;
+    ItemHeightRequests& operator=(const ItemHeightRequests&) = delete;
+
+    std::vector<int> heights;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == CB_SETITEMHEIGHT && wParam == 0)
+            active_->heights.push_back(static_cast<int>(lParam));
+        return CallWindowProcW(active_->previous_, window, message, wParam, lParam);
+    }
+    static inline ItemHeightRequests* active_ = nullptr;
+    HWND combo_;
+    WNDPROC previous_;
+};
+
+TEST_F(MainWindow, EveryEntryOfTheListsIsAskedToBeAsTallAsALineOfItsFontAtEveryDpi)
+{
+    // The layout's entry height is 12 pixels; the face that the font choice
+    // gives here has a taller cell, as the fallback face of a Western
+    // Windows without the Japanese UI font has.
+    Open();
+    for (const UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(dpi);
+        for (const TComboBox* combo : {&window->DateFormat, &window->cmbDateAddPosition}) {
+            ItemHeightRequests requests(combo->Handle());
+            RECT suggested;
+            GetWindowRect(window->Handle(), &suggested);
+            SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+            const int line = LineHeight(combo->Handle());
+            ASSERT_GT(line, MulDiv(12, static_cast<int>(dpi), 96)) << "the face is no taller than the layout's height";
+            ASSERT_FALSE(requests.heights.empty());
+            EXPECT_GE(requests.heights.back(), line);
+            EXPECT_GE(SendMessageW(combo->Handle(), CB_GETITEMHEIGHT, 0, 0), line);
+        }
+    }
+}
+
 TEST_F(MainWindow, Picture)
 {
     Open();

@@ -14,6 +14,7 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;  
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 // A combo box's window also holds its dropped-down list.
 constexpr int kComboListHeight = 160;
+constexpr int kComboEntryHeight = 12;
 
 struct WindowClass {
     const wchar_t* name;
@@ -100,6 +101,16 @@ bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, i
     size = SIZE{r.right - r.left, r.bottom - r.top};
     gap = metrics.tmAveCharWidth;
     return height != 0;
+}
+
+// The height of a line of text in the font: its cell.
+int LineHeight(HWND window, HFONT font)
+{
+    const WindowDc dc(window);
+    const Selection selected(dc.Get(), font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.Get(), &metrics);
+    return metrics.tmHeight;
 }
 
 // The layout's font where its face can show every character; else, as
@@ -291,8 +302,13 @@ void TForm::ApplyDpi(UINT dpi)
         else if (HasCheckGlyph(l) && TextExtent(c->Handle(), font, c->Text(), text, gap))
             width = std::max(width, CheckGlyphWidth(dpi) + gap + static_cast<int>(text.cx));
         MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), width, std::max(Scale(height, dpi), static_cast<int>(text.cy)), FALSE);
-        if (IsCombo(l))
-            SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, Scale(12, dpi));
+        // The layout's entry height, or more where the face that the system
+        // has (the fallback of a Windows without the Japanese UI font) is
+        // taller: Windows' combo box cuts its entries to the height asked.
+        if (IsCombo(l)) {
+            const int entry = std::max(Scale(kComboEntryHeight, dpi), LineHeight(c->Handle(), font));
+            SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, entry);
+        }
     }
     const SIZE outer = OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle,
                                  kExStyle, dpi);
