@@ -127,9 +127,10 @@ struct ScreenBits {
     std::string bits;
 };
 
-ScreenBits CaptureWindow(HWND window)
+ScreenBits CaptureWindow(HWND window, bool repaintFirst = true)
 {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+    if (repaintFirst)
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
     RECT r;
     GetWindowRect(window, &r);
     ScreenBits shot;
@@ -150,7 +151,15 @@ ScreenBits CaptureWindow(HWND window)
     if (!bits)
         return shot;
     const Selection selected(memory.Get(), bitmap.Get());
-    BitBlt(memory.Get(), 0, 0, shot.width, shot.height, screen.Get(), r.left, r.top, SRCCOPY);
+    if (repaintFirst) {
+        BitBlt(memory.Get(), 0, 0, shot.width, shot.height, screen.Get(), r.left, r.top, SRCCOPY);
+    } else {
+        // Not the screen, which shows the window's pixels only once the
+        // display has been handed them.
+        HDC own = GetWindowDC(window);
+        BitBlt(memory.Get(), 0, 0, shot.width, shot.height, own, 0, 0, SRCCOPY);
+        ReleaseDC(window, own);
+    }
     GdiFlush();
     shot.bits.assign(static_cast<const char*>(bits), shot.stride * shot.height);
     return shot;
@@ -172,9 +181,9 @@ bool SaveWindowPicture(HWND window, const std::wstring& path)
     return !shot.bits.empty() && out.good();
 }
 
-WindowPicture TakeWindowPicture(HWND window)
+WindowPicture TakeWindowPicture(HWND window, bool repaintFirst)
 {
-    const ScreenBits shot = CaptureWindow(window);
+    const ScreenBits shot = CaptureWindow(window, repaintFirst);
     WindowPicture picture;
     if (shot.bits.empty())
         return picture;

@@ -81,7 +81,9 @@ struct WindowPicture {
     std::vector<std::uint32_t> pixels;
     std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
-WindowPicture TakeWindowPicture(HWND window);
+// Painted anew first and taken from the screen, unless repaintFirst is
+// false: then the window's own pixels as the program left them.
+WindowPicture TakeWindowPicture(HWND window, bool repaintFirst = true);
 
 // Passes every call to another shell; tests override what they watch.
 class ForwardingShell : public Shell {

@@ -1044,6 +1044,37 @@ TEST_F(MainWindow, EveryEntryOfTheListsIsAskedToBeAsTallAsALineOfItsFontAtEveryD
     }
 }
 
+TEST_F(MainWindow, ADpiChangeRepaintsTheWindowAndEveryControl)
+{
+    Open();
+    // Onto a monitor at 150 % and back; a window that grows has its new
+    // part exposed, one that shrinks has nothing exposed.
+    UINT before = DpiOf(window->Handle());
+    for (const UINT dpi : {144u, 96u}) {
+        SCOPED_TRACE(dpi);
+        // What is on the screen before is what the program painted.
+        TakeWindowPicture(window->Handle());
+        // As Windows suggests it: the window's rectangle scaled.
+        RECT suggested;
+        GetWindowRect(window->Handle(), &suggested);
+        suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, dpi, before);
+        suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, dpi, before);
+        SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        PumpMessages();
+        const WindowPicture asLeft = TakeWindowPicture(window->Handle(), false);
+        RedrawWindow(window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+        const WindowPicture repainted = TakeWindowPicture(window->Handle(), false);
+        ASSERT_FALSE(repainted.pixels.empty());
+        ASSERT_EQ(asLeft.width, repainted.width);
+        ASSERT_EQ(asLeft.height, repainted.height);
+        int stale = 0;
+        for (size_t i = 0; i < repainted.pixels.size(); ++i)
+            stale += asLeft.pixels[i] != repainted.pixels[i];
+        EXPECT_EQ(stale, 0) << "pixels not painted since the change";
+        before = dpi;
+    }
+}
+
 TEST_F(MainWindow, Picture)
 {
     Open();

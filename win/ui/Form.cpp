@@ -313,7 +313,9 @@ void TForm::ApplyDpi(UINT dpi)
     const SIZE outer = OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle,
                                  kExStyle, dpi);
     SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(handle_, nullptr, TRUE);
+    // The controls' fonts and places changed without a repaint, and an
+    // invalidated form does not reach the children that it clips.
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TForm::Show()
