@@ -19,9 +19,12 @@
 
 namespace {
 
+// The text of the program's taskbar button.
+constexpr wchar_t kTaskbarText[] = L"トメロ・・・";
+
 void RunWindow(TApplication& application, const System& sys)
 {
-    application.SetTitle(L"トメロ・・・");
+    application.SetTitle(kTaskbarText);
     application.ShowTaskbarButton();
     TTomelo tomelo(application, sys);
     tomelo.Show();
@@ -147,6 +150,7 @@ int RunTomelo(TApplication& application, const System& sys, LongNameFinder& find
             RunWindow(application, sys);
         } else {
             arguments.erase(arguments.begin());   // the program's own path
+            application.ShowTaskbarButton(kTaskbarText);
             RunBatch(sys, finder, arguments);
         }
     } catch (const std::exception& e) {

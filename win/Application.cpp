@@ -70,14 +70,22 @@ void TApplication::ShowTaskbarButton()
     ShowWindow(handle_, SW_SHOWNA);
 }
 
+void TApplication::ShowTaskbarButton(const std::wstring& text)
+{
+    SetWindowTextW(handle_, text.c_str());
+    ShowTaskbarButton();
+}
+
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && self->mainForm_) {
+    if (self) {
         switch (message) {
         case WM_CLOSE:
-            // "Close window" on the taskbar button closes the main form.
-            self->mainForm_->Close();
+            // "Close window" on the taskbar button closes the main form; in
+            // batch mode this window owns the dialogs and stays.
+            if (self->mainForm_)
+                self->mainForm_->Close();
             return 0;
         case WM_ACTIVATE:
             // Clicking the taskbar button brings up the form the user last used.

@@ -48,6 +48,10 @@ public:
     // Window mode: the program's taskbar button is this object's, with the
     // title as its text.
     void ShowTaskbarButton();
+    // Batch mode: the same button with that text, the title staying unset,
+    // so that a dialog of the batch opened behind another window can be
+    // reached and flashes.
+    void ShowTaskbarButton(const std::wstring& text);
 
     TForm* MainForm() const { return mainForm_; }
     void AddForm(TForm& form) override;

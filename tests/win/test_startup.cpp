@@ -99,6 +99,23 @@ TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14\\c.txt"));
 }
 
+TEST_F(Startup, TheDialogsOfABatchCanBeReachedFromTheTaskbar)
+{
+    // Already dated today: the copy engine's message.
+    WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\n");
+    const std::wstring dated = MakeFile(L"2004-02-14report.doc");
+    DialogAnswerer answerer;
+    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted({dated})), 0);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].owner, real.app.Handle());
+    EXPECT_TRUE(answerer.Dialogs()[0].reachableFromTaskbar);
+    wchar_t text[32] = {};
+    GetWindowTextW(real.app.Handle(), text, 32);
+    EXPECT_STREQ(text, L"トメロ・・・");
+    // The title, which an error box of the batch shows, stays unset.
+    EXPECT_EQ(real.app.Title(), L"win_tests");
+}
+
 // Names that the Japanese code page cannot hold: Korean, accented Latin, a
 // character past U+FFFF and an en dash.
 const wchar_t* const kWorldNames[] = {L"한국어2001-01-01.txt", L"café.txt", L"\U0001F600.txt", L"Report – final.txt"};

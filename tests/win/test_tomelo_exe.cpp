@@ -67,7 +67,7 @@ protected:
         return out;
     }
     // The dialogs of batch mode have the application's window as their
-    // owner: it is never shown, so no window of the program comes up.
+    // owner: shown at no size, it is only the program's taskbar button.
     static void ExpectTheHiddenOwner(const std::vector<DialogAnswerer::Dialog>& dialogs)
     {
         for (const auto& d : dialogs)
