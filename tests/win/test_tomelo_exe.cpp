@@ -508,6 +508,17 @@ std::set<std::wstring> Entries(const std::wstring& folder)
     return names;
 }
 
+// What running something added to a folder, by name.
+std::set<std::wstring> Added(const std::wstring& folder, const std::function<void()>& run)
+{
+    const std::set<std::wstring> before = Entries(folder);
+    run();
+    std::set<std::wstring> added = Entries(folder);
+    for (const std::wstring& name : before)
+        added.erase(name);
+    return added;
+}
+
 TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
 {
     // A year's shape is four digits whatever today is: the earlier date
@@ -521,11 +532,7 @@ TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
     }
     CreateDirectoryW((work + L"proj").c_str(), nullptr);
     WriteBytes(work + L"a.txt", "a");
-    const std::set<std::wstring> before = Entries(work);
-    Run(Quote(work + L"*"));
-    std::set<std::wstring> made = Entries(work);
-    for (const std::wstring& name : before)
-        made.erase(name);
+    const std::set<std::wstring> made = Added(work, [&] { Run(Quote(work + L"*")); });
     ASSERT_EQ(made.size(), 1u) << "one date folder";
     EXPECT_EQ(Entries(work + *made.begin()), (std::set<std::wstring>{L"a.txt", L"proj"}));
 
@@ -537,11 +544,7 @@ TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
     WriteBytes(docs + L"report.doc", "today's original");
     WriteBytes(docs + L"report-v1999.doc", "an earlier generation");
     WriteBytes(docs + L"memo-v1999.doc", "a dated original");
-    const std::set<std::wstring> docsBefore = Entries(docs);
-    Run(Quote(docs + L"*.doc"));
-    std::set<std::wstring> dated = Entries(docs);
-    for (const std::wstring& name : docsBefore)
-        dated.erase(name);
+    const std::set<std::wstring> dated = Added(docs, [&] { Run(Quote(docs + L"*.doc")); });
     ASSERT_EQ(dated.size(), 2u);
     for (const std::wstring& name : dated) {
         const std::string expected = name.starts_with(L"report") ? "today's original" : "a dated original";
