@@ -11,6 +11,7 @@
 
 #include "Monitors.h"
 #include "Shell.h"
+#include "ForwardingShell.h"
 #include "System.h"
 
 class TApplication;
@@ -85,25 +86,11 @@ struct WindowPicture {
 // false: then the window's own pixels as the program left them.
 WindowPicture TakeWindowPicture(HWND window, bool repaintFirst = true);
 
-// Passes every call to another shell; tests override what they watch.
-class ForwardingShell : public Shell {
-public:
-    explicit ForwardingShell(Shell& inner) : inner_(inner) {}
-    std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
-    bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-    std::vector<FolderEntry> ListFolder(const std::string& p) override { return inner_.ListFolder(p); }
-    int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
-    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
-
-private:
-    Shell& inner_;
-};
-
 // Records each copy request on its way to the real shell.
 class RecordingShell final : public ForwardingShell {
 public:
     using ForwardingShell::ForwardingShell;
-    int FileOperation(const ShellRequest& r) override
+    ShellResult FileOperation(const ShellRequest& r) override
     {
         requests.push_back(r);
         return ForwardingShell::FileOperation(r);
