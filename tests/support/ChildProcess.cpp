@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -71,4 +72,16 @@ std::wstring BuiltTomeloExe()
     for (const char* p = TOMELO_EXE_UNIX_PATH; *p; ++p)
         path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
     return path;
+}
+
+bool IsBatchTaskbarButton(HWND window)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    wchar_t caption[64] = {};
+    GetWindowTextW(window, caption, 64);
+    RECT r{};
+    GetWindowRect(window, &r);
+    return std::wstring(className) == L"TomeloApplication" && std::wstring(caption) == L"トメロ・・・" &&
+           r.right == r.left && r.bottom == r.top;
 }

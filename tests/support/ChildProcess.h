@@ -20,5 +20,10 @@ struct ChildRun {
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
                   const std::function<void(HWND)>& onWindow = {});
 
+// Whether a window of the program is its taskbar button in batch mode: the
+// application's window, at no size, captioned トメロ・・・. Batch mode shows
+// no other window.
+bool IsBatchTaskbarButton(HWND window);
+
 // The Windows path of the tomelo.exe that this build made.
 std::wstring BuiltTomeloExe();

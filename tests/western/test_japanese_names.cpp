@@ -55,8 +55,9 @@ TEST_F(JapaneseNames, AreDatedByTheProgramInBothModes)
     for (const Naming& n : namings) {
         SCOPED_TRACE(n.settings);
         WriteSettings(temp.Wide() + L"トメロ\\", n.settings);
-        const ChildRun run = RunChild(Quoted(program, items.Paths()), temp.Wide(), IDOK, [](HWND) {
-            ADD_FAILURE() << "batch mode showed a window";
+        const ChildRun run = RunChild(Quoted(program, items.Paths()), temp.Wide(), IDOK, [](HWND window) {
+            if (!IsBatchTaskbarButton(window))
+                ADD_FAILURE() << "batch mode showed a window";
         });
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0u);

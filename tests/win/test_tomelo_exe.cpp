@@ -41,12 +41,14 @@ protected:
         iniBytes = ReadBytes(ini);
     }
     // Every dialog the program shows is one that the test expects; batch
-    // mode (no onWindow) shows no other window.
+    // mode (no onWindow) shows no other window but its taskbar button.
     ChildRun Run(const std::wstring& arguments, size_t expectedDialogs = 0,
                  std::function<void(HWND)> onWindow = {})
     {
         if (!onWindow) {
             onWindow = [](HWND window) {
+                if (IsBatchTaskbarButton(window))
+                    return;
                 wchar_t caption[64] = {};
                 GetWindowTextW(window, caption, 64);
                 ADD_FAILURE() << "batch mode showed a window: \"" << WideToUtf8(caption) << "\"";
