@@ -13,6 +13,7 @@
 #include "DatedNames.h"
 #include "Fakes.h"
 #include "FormatDateTime.h"
+#include "IniFile.h"
 #include "JapaneseEras.h"
 #include "Messages.h"
 #include "PathParts.h"
@@ -257,6 +258,82 @@ std::size_t DisplayWidth(const std::string& line)
     return width;
 }
 
+// The code points of a line, for the rules that look at its two ends.
+std::u32string CodePoints(const std::string& line)
+{
+    std::u32string points;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < length && i + k < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        points.push_back(code);
+        i += length;
+    }
+    return points;
+}
+
+bool IsKatakana(char32_t c)
+{
+    // The middle dot (U+30FB) sets words apart; the long-vowel mark is part
+    // of one.
+    return (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+}
+
+// Marks that may not begin a line in Japanese: small kana, the long-vowel
+// and repeat marks, closing brackets and punctuation.
+bool CannotBeginALine(char32_t c)
+{
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーゝゞヽヾ々」』）］】〕〉》、。，．！？：；")
+               .find(c) != std::u32string_view::npos;
+}
+
+bool CannotEndALine(char32_t c)
+{
+    return std::u32string_view(U"「『（［【〔〈《").find(c) != std::u32string_view::npos;
+}
+
+// Where a paragraph's text starts: after the indentation and a bullet or a
+// number of a list.
+std::size_t TextIndent(const std::string& line)
+{
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos)
+        return 0;
+    if (line.compare(at, 2, "- ") == 0)
+        return at + 2;
+    std::size_t digits = at;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+        ++digits;
+    if (digits > at && line.compare(digits, 2, ". ") == 0)
+        return line.find_first_not_of(' ', digits + 1);
+    return at;
+}
+
+TEST(UserGuide, LinesBreakBetweenPhrasesNeverInsideAWordOrBeforeAClosingMark)
+{
+    const std::vector<std::string> lines = Lines(ReadGuide());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string& next = lines[i + 1];
+        if (line.find_first_not_of(' ') == std::string::npos || next.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const std::u32string end = CodePoints(line);
+        const std::u32string start = CodePoints(next.substr(next.find_first_not_of(' ')));
+        EXPECT_FALSE(CannotBeginALine(start.front())) << "a line begins with a closing mark: " << next;
+        EXPECT_FALSE(CannotEndALine(end.back())) << "a line ends with an opening mark: " << line;
+        // A table's row, a heading above its indented text and the next item
+        // of a list are no continuations.
+        const bool continues =
+            Columns(line).size() == 1 && next.find_first_not_of(' ') == TextIndent(line) && TextIndent(next) == TextIndent(line);
+        if (continues) {
+            EXPECT_FALSE(IsKatakana(end.back()) && IsKatakana(start.front()))
+                << "a katakana word is broken:\n" << line << "\n" << next;
+        }
+    }
+}
+
 TEST(UserGuide, EveryLineFitsInEightyColumns)
 {
     for (const std::string& line : Lines(ReadGuide()))
@@ -354,6 +431,7 @@ struct Example {
     Mode mode;
     std::string source;
     std::string expected;
+    int day = kGuideMoment.day;
 };
 
 const Example kExamples[] = {
@@ -367,6 +445,15 @@ const Example kExamples[] = {
     {"yyyymmdd", Mode::Start, "01_議事録.docx", "20260305_議事録.docx"},
     {"yyyymmdd", Mode::End, "報告書_v2.doc", "報告書_v20260305.doc"},
     {"yyyy-mm-dd", Mode::Start, "12345.txt", "2026-03-05.txt"},
+    // A digit run may be missing: the 年 of the name counts as the old date's.
+    {"yyyy年", Mode::Start, "年報.pdf", "2026年報.pdf"},
+    // The part after the last dot is taken for the extension, on the next
+    // day too.
+    {"yyyy.mm.dd", Mode::End, "資料", "資料2026.03.05"},
+    {"yyyy.mm.dd", Mode::End, "資料2026.03.05", "資料2026.032026.03.06.05", 6},
+    // Two dated files that meet in one name: the shell asks.
+    {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
+    {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
 };
 
 std::string Made(const Example& example, const std::string& pattern, const DateContext& ctx)
@@ -379,10 +466,12 @@ std::string Made(const Example& example, const std::string& pattern, const DateC
 
 TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
 {
-    const FixedClock clock{kGuideMoment};
     const FormatSettings fs = JapaneseWindows();
-    const DateContext ctx{clock, fs};
     for (const Example& example : kExamples) {
+        DateTime moment = kGuideMoment;
+        moment.day = example.day;
+        const FixedClock clock{moment};
+        const DateContext ctx{clock, fs};
         EXPECT_EQ(Made(example, example.pattern, ctx), example.expected) << example.source;
         // The guide says that the empty format is yyyymmdd.
         if (example.pattern == "yyyymmdd") {
