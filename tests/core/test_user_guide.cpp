@@ -178,6 +178,7 @@ TEST(UserGuide, NamesThisVersionTheSettingsKeysAndTheForbiddenCharacters)
     EXPECT_NE(guide.find("tomelo-" + version + "-win64.zip"), std::string::npos);
     EXPECT_NE(guide.find("tomelo-" + version + "-win32.zip"), std::string::npos);
     EXPECT_NE(guide.find("\r\n" + version + " "), std::string::npos) << "no entry in the version history";
+    EXPECT_NE(guide.find("バージョン    " + version + "\r\n"), std::string::npos) << "not in the header";
     for (const char* key : {"[Section]", "HistoryType=", "DateAddPosition=", "DateFormat=", "AskOverWrite=",
                             "NormalPosTop=", "NormalPosLeft=", "StayOnTop="})
         EXPECT_NE(guide.find(key), std::string::npos) << key;
@@ -421,6 +422,110 @@ TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
         keys.insert(key);
     }
     EXPECT_EQ(keys.size(), 7u);
+}
+
+// The entries of the format list, in the list's order.
+std::vector<std::string> FormatListEntries()
+{
+    const std::string layout = ReadFile(SourcePath(TOMELO_MAIN_LAYOUT));
+    const std::size_t from = layout.find("kDateFormatEntries[]");
+    const std::size_t to = layout.find("};", from);
+    std::vector<std::string> entries;
+    for (std::size_t at = layout.find("L\"", from); at < to; at = layout.find("L\"", at)) {
+        const std::size_t end = layout.find('"', at + 2);
+        entries.push_back(layout.substr(at + 2, end - at - 2));
+        at = end + 1;
+    }
+    return entries;
+}
+
+// The rows of the guide's table of the format list, under the header
+// whose first column is "一覧の項目".
+std::vector<std::vector<std::string>> FormatListTable(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> header = Columns(lines[i]);
+        if (header.empty() || header[0] != "一覧の項目")
+            continue;
+        for (std::size_t k = i + 2; k < lines.size() && !lines[k].empty(); ++k)
+            rows.push_back(Columns(lines[k]));
+        break;
+    }
+    return rows;
+}
+
+TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
+{
+    const std::vector<std::string> entries = FormatListEntries();
+    ASSERT_EQ(entries.size(), 6u) << "the layout is not read right";
+    const std::vector<std::vector<std::string>> rows = FormatListTable(Lines(ReadGuide()));
+    ASSERT_EQ(rows.size(), entries.size());
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    // An example of a row names the position it is meant for.
+    const std::string atEnd = "［ファイルの最後］用: ";
+    const std::string atStart = "［ファイルの先頭］用: ";
+    int examples = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 3u) << "row " << i;
+        EXPECT_EQ(rows[i][0], entries[i]) << "row " << i << " is not the list's entry";
+        EXPECT_EQ(rows[i][1], MakeDateText(entries[i], ctx)) << entries[i];
+        const std::string& use = rows[i][2];
+        for (const auto& [label, position] : {std::pair{atStart, 0}, std::pair{atEnd, 1}}) {
+            if (use.compare(0, label.size(), label) == 0) {
+                ++examples;
+                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], position, ctx))
+                    << entries[i];
+            }
+        }
+    }
+    EXPECT_EQ(examples, 4) << "each entry with a blank at one end shows its name";
+}
+
+// The guide as running text: a line's break and the next line's
+// indentation left out, so that a sentence broken over lines reads whole.
+std::string RunningText(const std::string& guide)
+{
+    std::string text;
+    for (const std::string& line : Lines(guide)) {
+        const std::size_t at = line.find_first_not_of(' ');
+        text += at == std::string::npos ? "\n" : line.substr(at);
+    }
+    return text;
+}
+
+TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
+{
+    const std::string text = RunningText(ReadGuide());
+    std::vector<std::string> messages = {kTooLongSentence,          kInvalidNameSentence, kRootSentence,
+                                         kNoMatchSentence,          InvalidNameCharsMessage(),
+                                         SameNameMessage("…"),      CannotWrite("…").Message() + "."};
+    // The window's refusal of a character the settings file's code page
+    // cannot hold is written where the window shows it.
+    const std::string window = ReadFile(SourcePath(TOMELO_MAIN_WINDOW));
+    const std::string codePage = " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
+    ASSERT_NE(window.find('"' + codePage + '"'), std::string::npos) << "the main window's message has changed";
+    messages.push_back("…" + codePage);
+    for (const std::string& message : messages)
+        EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
+}
+
+// The guide's sections, in the order a Japanese freeware readme has them.
+TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
+{
+    std::vector<std::string> sections;
+    for (const std::string& line : Lines(ReadGuide()))
+        if (line.compare(0, std::string("■ ").size(), "■ ") == 0)
+            sections.push_back(line.substr(std::string("■ ").size()));
+    const std::vector<std::string> expected = {"概要",     "動作環境",     "ファイル構成", "インストール",
+                                               "アンインストール", "使い方", "設定", "注意事項",
+                                               "メッセージ一覧", "免責事項", "更新履歴", "詳細"};
+    EXPECT_EQ(sections, expected);
+    const std::string guide = ReadGuide();
+    for (const char* field : {"ソフト名", "バージョン", "公開日", "動作環境", "種別", "ライセンス"})
+        EXPECT_LT(guide.find(field), guide.find("■ 概要")) << field << " is not in the header";
 }
 
 // Every "→" example of the guide, with what it was made with.
