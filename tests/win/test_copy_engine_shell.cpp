@@ -16,13 +16,13 @@ public:
         ++made;
         return ForwardingShell::MakeDirectory(p);
     }
-    int FileOperation(const ShellRequest& r) override
+    ShellResult FileOperation(const ShellRequest& r) override
     {
         lastResult = ForwardingShell::FileOperation(r);
         return lastResult;
     }
     int made = 0;
-    int lastResult = -1;
+    ShellResult lastResult{-1, false};
 };
 
 class ShellCopy : public ::testing::Test {
@@ -121,7 +121,7 @@ TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text,
               L"日付を付けた場合も同一ファイル名 \"report2004-02-14.doc\" となる為、コピーを作成できませんでした。");
-    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked to copy";
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
 }
 
 TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
@@ -133,7 +133,7 @@ TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
     // The folder is attempted and fails; the shell's copy then fails too.
     EXPECT_EQ(shell.made, 1);
     EXPECT_FALSE(IsFolder(blocker));
-    EXPECT_NE(shell.lastResult, 0);
+    EXPECT_NE(shell.lastResult.code, 0);
 }
 
 TEST_F(ShellCopy, TheItemBeingTodaysDateFolder)
@@ -204,7 +204,7 @@ TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
     DialogAnswerer answerer;
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(shell.lastResult, 0);
+    EXPECT_EQ(shell.lastResult.code, 0);
     const std::wstring dated = temp.Wide() + L"2004-02-14" + name.substr(10);
     ASSERT_EQ(dated.size(), 259u);
     EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
@@ -221,7 +221,7 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     Process(source);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kTooLongSentence, source));
-    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked";
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked";
     // Nothing beside the item: no copy, least of all at a cut name.
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
