@@ -3,6 +3,8 @@
 // must be on the windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -13,11 +15,15 @@
 #include "DatedNames.h"
 #include "Fakes.h"
 #include "FormatDateTime.h"
+#include "Generations.h"
 #include "IniFile.h"
 #include "JapaneseEras.h"
 #include "Messages.h"
+#include "NameRules.h"
 #include "PathParts.h"
+#include "PathLimits.h"
 #include "StrToInt.h"
+#include "uGlobal.h"
 #include "Version.h"
 
 namespace {
@@ -239,27 +245,7 @@ TEST(UserGuide, ThePatternTableShowsEveryElementTheFormatterReads)
     }
 }
 
-// How wide Notepad draws a line in a Japanese font: a character past ASCII
-// counts two, unless it is a half-width katakana. Counting every other one
-// as two keeps the check on the safe side for characters whose width the
-// font decides (such as ×).
-std::size_t DisplayWidth(const std::string& line)
-{
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        unsigned code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t k = 1; k < length && i + k < line.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        const bool halfWidthKana = code >= 0xFF61 && code <= 0xFF9F;
-        width += code < 0x80 || halfWidthKana ? 1 : 2;
-        i += length;
-    }
-    return width;
-}
-
-// The code points of a line, for the rules that look at its two ends.
+// The code points of a line, for the rules that look at its characters.
 std::u32string CodePoints(const std::string& line)
 {
     std::u32string points;
@@ -273,6 +259,20 @@ std::u32string CodePoints(const std::string& line)
         i += length;
     }
     return points;
+}
+
+// How wide Notepad draws a line in a Japanese font: a character past ASCII
+// counts two, unless it is a half-width katakana. Counting every other one
+// as two keeps the check on the safe side for characters whose width the
+// font decides (such as ×).
+std::size_t DisplayWidth(const std::string& line)
+{
+    std::size_t width = 0;
+    for (char32_t code : CodePoints(line)) {
+        const bool halfWidthKana = code >= 0xFF61 && code <= 0xFF9F;
+        width += code < 0x80 || halfWidthKana ? 1 : 2;
+    }
+    return width;
 }
 
 bool IsKatakana(char32_t c)
@@ -484,14 +484,30 @@ TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
     EXPECT_EQ(examples, 4) << "each entry with a blank at one end shows its name";
 }
 
-// The guide as running text: a line's break and the next line's
-// indentation left out, so that a sentence broken over lines reads whole.
+// The guide as running text, so that a sentence broken over lines reads
+// whole: a line's break and the next line's indentation are left out, as
+// between Japanese words and after Japanese punctuation, or stand for the
+// blank that sets a Latin word apart from a Japanese one.
 std::string RunningText(const std::string& guide)
 {
     std::string text;
     for (const std::string& line : Lines(guide)) {
         const std::size_t at = line.find_first_not_of(' ');
-        text += at == std::string::npos ? "\n" : line.substr(at);
+        if (at == std::string::npos) {
+            text += "\n";
+            continue;
+        }
+        if (!text.empty() && text.back() != '\n') {
+            std::size_t last = text.size() - 1;
+            while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
+                --last;
+            const char32_t before = CodePoints(text.substr(last)).back();
+            const bool afterPunctuation = std::u32string_view(U"、。「（［").find(before) != std::u32string_view::npos;
+            const bool latinMeets = before < 0x80 || static_cast<unsigned char>(line[at]) < 0x80;
+            if (latinMeets && !afterPunctuation)
+                text += ' ';
+        }
+        text += line.substr(at);
     }
     return text;
 }
@@ -499,9 +515,17 @@ std::string RunningText(const std::string& guide)
 TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
 {
     const std::string text = RunningText(ReadGuide());
-    std::vector<std::string> messages = {kTooLongSentence,          kInvalidNameSentence, kRootSentence,
-                                         kNoMatchSentence,          InvalidNameCharsMessage(),
-                                         SameNameMessage("…"),      CannotWrite("…").Message() + "."};
+    std::vector<std::string> messages = {kTooLongSentence,
+                                         kInvalidNameSentence,
+                                         kRootSentence,
+                                         kNoMatchSentence,
+                                         kTrailingDotSentence,
+                                         kUnusableFormatSentence,
+                                         kUnusableNameSentence,
+                                         InvalidNameCharsMessage(),
+                                         UnusableDateTextMessage("…"),
+                                         SameNameMessage("…"),
+                                         CannotWrite("…").Message() + "."};
     // The window's refusal of a character the settings file's code page
     // cannot hold is written where the window shows it.
     const std::string window = ReadFile(SourcePath(TOMELO_MAIN_WINDOW));
@@ -510,6 +534,124 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
     messages.push_back("…" + codePage);
     for (const std::string& message : messages)
         EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
+}
+
+TEST(UserGuide, SaysHowALongPathIsShownAndWhereANameEnds)
+{
+    const std::string text = RunningText(ReadGuide());
+    const std::string lines = "長いパスは \\ の後ろで " + std::to_string(kPathLineUnits) + " 文字以内の行に分け、" +
+                              std::to_string(kMostPathLines) + " 行を超えるときは最初の " +
+                              std::to_string(kHeadPathLines) + " 行と最後の " + std::to_string(kTailPathLines) +
+                              " 行だけを示して、間を「…」の行で省きます。";
+    EXPECT_NE(text.find(lines), std::string::npos) << lines;
+    EXPECT_NE(text.find("日付を付けた名前が " + std::to_string(kMaxNameUnits + 1) + " 文字以上"), std::string::npos);
+}
+
+// The reserved names the guide lists, its ranges ("COM0～COM9") spelt out.
+std::vector<std::string> ReservedNamesOfTheGuide(const std::string& text)
+{
+    const std::string lead = "Windows の予約名は ";
+    const std::size_t from = text.find(lead);
+    if (from == std::string::npos)
+        return {};
+    const std::size_t to = text.find(" です。", from);
+    const std::string list = text.substr(from + lead.size(), to - from - lead.size());
+    std::vector<std::string> names;
+    const std::string comma = "、";
+    const std::string wave = "～";
+    for (std::size_t at = 0; at <= list.size();) {
+        std::size_t end = list.find(comma, at);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string item = list.substr(at, end - at);
+        if (const std::size_t range = item.find(wave); range != std::string::npos) {
+            const std::string first = item.substr(0, range);
+            const std::string last = item.substr(range + wave.size());
+            for (char digit = first.back(); digit <= last.back(); ++digit)
+                names.push_back(first.substr(0, first.size() - 1) + digit);
+        } else {
+            names.push_back(item);
+        }
+        at = end + comma.size();
+    }
+    return names;
+}
+
+TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
+{
+    const std::string text = RunningText(ReadGuide());
+    const std::vector<std::string> names = ReservedNamesOfTheGuide(text);
+    ASSERT_EQ(names.size(), 32u) << "the list is not read right";
+    for (const std::string& name : names) {
+        EXPECT_TRUE(IsReservedDeviceName(name)) << name;
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(IsReservedDeviceName(lower + ".txt")) << "the guide says: in any case, before an extension";
+    }
+    EXPECT_NE(text.find("NUL.txt"), std::string::npos);
+    EXPECT_TRUE(IsReservedDeviceName("NUL.txt"));
+    // An empty date text is not the empty format, which is yyyymmdd.
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    EXPECT_FALSE(IsUsableName(MakeDateText("''", ctx)));
+    EXPECT_TRUE(IsUsableName(MakeDateText("", ctx)));
+}
+
+bool IgnoringCaseLess(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+class UserGuideWildcards : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+
+    // The names that a wildcard over these matches keeps, on the guide's day.
+    std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
+    {
+        const FixedClock clock{kGuideMoment};
+        const FormatSettings fs = JapaneseWindows();
+        const DateContext ctx{clock, fs};
+        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, IgnoringCaseLess);
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < matches.size(); ++i)
+            if (!earlier[i])
+                kept.push_back(ExtractFileName(matches[i].path));
+        return kept;
+    }
+
+    const std::string text = RunningText(ReadGuide());
+};
+
+TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
+{
+    HistoryType = true;
+    const std::vector<WildcardMatch> matches = {{"C:\\Docs\\2026", true},
+                                                {"C:\\Docs\\2026-03", true},
+                                                {"C:\\Docs\\2026-03-04", true},
+                                                {"C:\\Docs\\2026-03-04 old", true}};
+    EXPECT_EQ(Kept(matches, "yyyy-mm-dd"), (std::vector<std::string>{"2026", "2026-03", "2026-03-04 old"}));
+    EXPECT_NE(text.find("yyyy-mm-dd なら 2026-03-04 は含みませんが、2026、2026-03、2026-03-04 old は含みます。"),
+              std::string::npos);
+}
+
+TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDatedFilesAreBothTaken)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    EXPECT_EQ(Kept({{"C:\\Docs\\report.doc"}, {"C:\\Docs\\report2026-03-04.doc"}}, "yyyy-mm-dd"),
+              (std::vector<std::string>{"report.doc"}));
+    EXPECT_NE(text.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
+                        "できるので、report.doc だけにコピーを作ります。"),
+              std::string::npos);
+    EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
+              (std::vector<std::string>{"memo_v1.doc", "memo_v2.doc"}));
+    EXPECT_NE(text.find("ワイルドカードはこの二つを両方とも含むので、二つ目で確認が出ます。"), std::string::npos);
 }
 
 // The guide's sections, in the order a Japanese freeware readme has them.
