@@ -235,4 +235,36 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     EXPECT_EQ(entries, 1);
 }
 
+// Windows' shell reports a source that another process holds open without
+// sharing (the user cancels its "in use" question, or skips it); Wine's
+// copies nothing, says nothing and reports success. So the shell's word is
+// given here as Windows gives it, and the folders are the real ones.
+class ReportingCancel final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    ShellResult FileOperation(const ShellRequest& r) override
+    {
+        ForwardingShell::FileOperation(r);
+        return ShellResult{0, true};
+    }
+};
+
+TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithContents)
+{
+    ReportingCancel cancelling{real.shell};
+    const System sys{{real.clock, real.formatSettings}, cancelling, real.profiles, real.app.ExeName()};
+    const std::wstring locked = MakeFile(L"locked.txt");
+    HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ProcessItem(WideToUtf8(locked), "'dated'", sys);
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated")) << "an empty date folder was left behind";
+
+    // A folder item whose copy stopped half way: what was copied stays.
+    const std::wstring tree = MakeFolder(L"tree");
+    WriteBytes(tree + L"\\a.txt", "a");
+    ProcessItem(WideToUtf8(tree), "'dated'", sys);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\tree\\a.txt"), "a");
+    CloseHandle(held);
+}
+
 } // namespace
