@@ -23,6 +23,7 @@
 #include "PathParts.h"
 #include "PathLimits.h"
 #include "StrToInt.h"
+#include "uPath.h"
 #include "uGlobal.h"
 #include "Version.h"
 
@@ -545,6 +546,20 @@ TEST(UserGuide, SaysHowALongPathIsShownAndWhereANameEnds)
                               " 行だけを示して、間を「…」の行で省きます。";
     EXPECT_NE(text.find(lines), std::string::npos) << lines;
     EXPECT_NE(text.find("日付を付けた名前が " + std::to_string(kMaxNameUnits + 1) + " 文字以上"), std::string::npos);
+}
+
+TEST(UserGuide, AVerbatimPathIsTakenInItsOrdinaryFormOnlyWhenThatNamesTheSameItem)
+{
+    const std::string text = RunningText(ReadGuide());
+    EXPECT_NE(text.find(R"(\\?\C:\… や \\?\UNC\server\share\… の形のパスは、C:\… や \\server\share\… と)"
+                        "同じものを指すときだけ、その形に直して扱います。"),
+              std::string::npos);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\report.doc)"), R"(C:\Docs\report.doc)");
+    EXPECT_EQ(OrdinaryForm(R"(\\?\UNC\server\share\report.doc)"), R"(\\server\share\report.doc)");
+    // The guide's example of a path whose ordinary form names another item.
+    EXPECT_NE(text.find("（名前の最後がピリオドか空白のときなど）"), std::string::npos);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\trail.)"), std::nullopt);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\sp )"), std::nullopt);
 }
 
 // The reserved names the guide lists, its ranges ("COM0～COM9") spelt out.
