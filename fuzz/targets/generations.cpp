@@ -60,13 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!name.empty() && !HoldsForbiddenCharacter(name) && !EndsInDotOrBlank(name) &&
                    !IsReservedDeviceName(name) && name != "." && name != "..");
 
-    // The ordinary form drops the prefix alone; any other path stays itself.
+    // The ordinary form drops the prefix alone; a path without one, or with
+    // one before no drive and no share, stays itself.
     if (const auto ordinary = OrdinaryForm(name)) {
-        if (StartsWith(name, "\\\\?\\UNC\\") || StartsWith(name, "\\\\?\\unc\\"))
+        if (!StartsWith(name, "\\\\?\\"))
+            FUZZ_CHECK(*ordinary == name);
+        else if (StartsWith(name, "\\\\?\\UNC\\") || StartsWith(name, "\\\\?\\unc\\"))
             FUZZ_CHECK(*ordinary == "\\\\" + name.substr(8));
-        else if (StartsWith(name, "\\\\?\\") && *ordinary != name)
+        else if (*ordinary != name)
             FUZZ_CHECK(*ordinary == name.substr(4));
-        FUZZ_CHECK(!StartsWith(*ordinary, "\\\\?\\"));
     } else {
         FUZZ_CHECK(StartsWith(name, "\\\\?\\"));
     }

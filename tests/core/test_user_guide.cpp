@@ -3,6 +3,8 @@
 // must be on the windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -13,10 +15,16 @@
 #include "DatedNames.h"
 #include "Fakes.h"
 #include "FormatDateTime.h"
+#include "Generations.h"
+#include "IniFile.h"
 #include "JapaneseEras.h"
 #include "Messages.h"
+#include "NameRules.h"
 #include "PathParts.h"
+#include "PathLimits.h"
 #include "StrToInt.h"
+#include "uPath.h"
+#include "uGlobal.h"
 #include "Version.h"
 
 namespace {
@@ -177,6 +185,7 @@ TEST(UserGuide, NamesThisVersionTheSettingsKeysAndTheForbiddenCharacters)
     EXPECT_NE(guide.find("tomelo-" + version + "-win64.zip"), std::string::npos);
     EXPECT_NE(guide.find("tomelo-" + version + "-win32.zip"), std::string::npos);
     EXPECT_NE(guide.find("\r\n" + version + " "), std::string::npos) << "no entry in the version history";
+    EXPECT_NE(guide.find("バージョン    " + version + "\r\n"), std::string::npos) << "not in the header";
     for (const char* key : {"[Section]", "HistoryType=", "DateAddPosition=", "DateFormat=", "AskOverWrite=",
                             "NormalPosTop=", "NormalPosLeft=", "StayOnTop="})
         EXPECT_NE(guide.find(key), std::string::npos) << key;
@@ -237,6 +246,22 @@ TEST(UserGuide, ThePatternTableShowsEveryElementTheFormatterReads)
     }
 }
 
+// The code points of a line, for the rules that look at its characters.
+std::u32string CodePoints(const std::string& line)
+{
+    std::u32string points;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < length && i + k < line.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        points.push_back(code);
+        i += length;
+    }
+    return points;
+}
+
 // How wide Notepad draws a line in a Japanese font: a character past ASCII
 // counts two, unless it is a half-width katakana. Counting every other one
 // as two keeps the check on the safe side for characters whose width the
@@ -244,17 +269,71 @@ TEST(UserGuide, ThePatternTableShowsEveryElementTheFormatterReads)
 std::size_t DisplayWidth(const std::string& line)
 {
     std::size_t width = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        unsigned code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t k = 1; k < length && i + k < line.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+    for (char32_t code : CodePoints(line)) {
         const bool halfWidthKana = code >= 0xFF61 && code <= 0xFF9F;
         width += code < 0x80 || halfWidthKana ? 1 : 2;
-        i += length;
     }
     return width;
+}
+
+bool IsKatakana(char32_t c)
+{
+    // The middle dot (U+30FB) sets words apart; the long-vowel mark is part
+    // of one.
+    return (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+}
+
+// Marks that may not begin a line in Japanese: small kana, the long-vowel
+// and repeat marks, closing brackets and punctuation.
+bool CannotBeginALine(char32_t c)
+{
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーゝゞヽヾ々」』）］】〕〉》、。，．！？：；")
+               .find(c) != std::u32string_view::npos;
+}
+
+bool CannotEndALine(char32_t c)
+{
+    return std::u32string_view(U"「『（［【〔〈《").find(c) != std::u32string_view::npos;
+}
+
+// Where a paragraph's text starts: after the indentation and a bullet or a
+// number of a list.
+std::size_t TextIndent(const std::string& line)
+{
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos)
+        return 0;
+    if (line.compare(at, 2, "- ") == 0)
+        return at + 2;
+    std::size_t digits = at;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+        ++digits;
+    if (digits > at && line.compare(digits, 2, ". ") == 0)
+        return line.find_first_not_of(' ', digits + 1);
+    return at;
+}
+
+TEST(UserGuide, LinesBreakBetweenPhrasesNeverInsideAWordOrBeforeAClosingMark)
+{
+    const std::vector<std::string> lines = Lines(ReadGuide());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string& next = lines[i + 1];
+        if (line.find_first_not_of(' ') == std::string::npos || next.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const std::u32string end = CodePoints(line);
+        const std::u32string start = CodePoints(next.substr(next.find_first_not_of(' ')));
+        EXPECT_FALSE(CannotBeginALine(start.front())) << "a line begins with a closing mark: " << next;
+        EXPECT_FALSE(CannotEndALine(end.back())) << "a line ends with an opening mark: " << line;
+        // A table's row, a heading above its indented text and the next item
+        // of a list are no continuations.
+        const bool continues =
+            Columns(line).size() == 1 && next.find_first_not_of(' ') == TextIndent(line) && TextIndent(next) == TextIndent(line);
+        if (continues) {
+            EXPECT_FALSE(IsKatakana(end.back()) && IsKatakana(start.front()))
+                << "a katakana word is broken:\n" << line << "\n" << next;
+        }
+    }
 }
 
 TEST(UserGuide, EveryLineFitsInEightyColumns)
@@ -346,6 +425,266 @@ TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
     EXPECT_EQ(keys.size(), 7u);
 }
 
+// The entries of the format list, in the list's order.
+std::vector<std::string> FormatListEntries()
+{
+    const std::string layout = ReadFile(SourcePath(TOMELO_MAIN_LAYOUT));
+    const std::size_t from = layout.find("kDateFormatEntries[]");
+    const std::size_t to = layout.find("};", from);
+    std::vector<std::string> entries;
+    for (std::size_t at = layout.find("L\"", from); at < to; at = layout.find("L\"", at)) {
+        const std::size_t end = layout.find('"', at + 2);
+        entries.push_back(layout.substr(at + 2, end - at - 2));
+        at = end + 1;
+    }
+    return entries;
+}
+
+// The rows of the guide's table of the format list, under the header
+// whose first column is "一覧の項目".
+std::vector<std::vector<std::string>> FormatListTable(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> header = Columns(lines[i]);
+        if (header.empty() || header[0] != "一覧の項目")
+            continue;
+        for (std::size_t k = i + 2; k < lines.size() && !lines[k].empty(); ++k)
+            rows.push_back(Columns(lines[k]));
+        break;
+    }
+    return rows;
+}
+
+TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
+{
+    const std::vector<std::string> entries = FormatListEntries();
+    ASSERT_EQ(entries.size(), 6u) << "the layout is not read right";
+    const std::vector<std::vector<std::string>> rows = FormatListTable(Lines(ReadGuide()));
+    ASSERT_EQ(rows.size(), entries.size());
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    // An example of a row names the position it is meant for.
+    const std::string atEnd = "［ファイルの最後］用: ";
+    const std::string atStart = "［ファイルの先頭］用: ";
+    int examples = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 3u) << "row " << i;
+        EXPECT_EQ(rows[i][0], entries[i]) << "row " << i << " is not the list's entry";
+        EXPECT_EQ(rows[i][1], MakeDateText(entries[i], ctx)) << entries[i];
+        const std::string& use = rows[i][2];
+        for (const auto& [label, position] : {std::pair{atStart, 0}, std::pair{atEnd, 1}}) {
+            if (use.compare(0, label.size(), label) == 0) {
+                ++examples;
+                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], position, ctx))
+                    << entries[i];
+            }
+        }
+    }
+    EXPECT_EQ(examples, 4) << "each entry with a blank at one end shows its name";
+}
+
+// The guide as running text, so that a sentence broken over lines reads
+// whole: a line's break and the next line's indentation are left out, as
+// between Japanese words and after Japanese punctuation, or stand for the
+// blank that sets a Latin word apart from a Japanese one.
+std::string RunningText(const std::string& guide)
+{
+    std::string text;
+    for (const std::string& line : Lines(guide)) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos) {
+            text += "\n";
+            continue;
+        }
+        if (!text.empty() && text.back() != '\n') {
+            std::size_t last = text.size() - 1;
+            while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
+                --last;
+            const char32_t before = CodePoints(text.substr(last)).back();
+            const bool afterPunctuation = std::u32string_view(U"、。「（［").find(before) != std::u32string_view::npos;
+            const bool latinMeets = before < 0x80 || static_cast<unsigned char>(line[at]) < 0x80;
+            if (latinMeets && !afterPunctuation)
+                text += ' ';
+        }
+        text += line.substr(at);
+    }
+    return text;
+}
+
+TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
+{
+    const std::string text = RunningText(ReadGuide());
+    std::vector<std::string> messages = {kTooLongSentence,
+                                         kInvalidNameSentence,
+                                         kRootSentence,
+                                         kNoMatchSentence,
+                                         kTrailingDotSentence,
+                                         kUnusableFormatSentence,
+                                         kUnusableNameSentence,
+                                         InvalidNameCharsMessage(),
+                                         UnusableDateTextMessage("…"),
+                                         SameNameMessage("…"),
+                                         CannotWrite("…").Message() + "."};
+    // The window's refusal of a character the settings file's code page
+    // cannot hold is written where the window shows it.
+    const std::string window = ReadFile(SourcePath(TOMELO_MAIN_WINDOW));
+    const std::string codePage = " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
+    ASSERT_NE(window.find('"' + codePage + '"'), std::string::npos) << "the main window's message has changed";
+    messages.push_back("…" + codePage);
+    for (const std::string& message : messages)
+        EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
+}
+
+TEST(UserGuide, SaysHowALongPathIsShownAndWhereANameEnds)
+{
+    const std::string text = RunningText(ReadGuide());
+    const std::string lines = "長いパスは \\ の後ろで " + std::to_string(kPathLineUnits) + " 文字以内の行に分け、" +
+                              std::to_string(kMostPathLines) + " 行を超えるときは最初の " +
+                              std::to_string(kHeadPathLines) + " 行と最後の " + std::to_string(kTailPathLines) +
+                              " 行だけを示して、間を「…」の行で省きます。";
+    EXPECT_NE(text.find(lines), std::string::npos) << lines;
+    EXPECT_NE(text.find("日付を付けた名前が " + std::to_string(kMaxNameUnits + 1) + " 文字以上"), std::string::npos);
+}
+
+TEST(UserGuide, AVerbatimPathIsTakenInItsOrdinaryFormOnlyWhenThatNamesTheSameItem)
+{
+    const std::string text = RunningText(ReadGuide());
+    EXPECT_NE(text.find(R"(\\?\C:\… や \\?\UNC\server\share\… の形のパスは、C:\… や \\server\share\… と)"
+                        "同じものを指すときだけ、その形に直して扱います。"),
+              std::string::npos);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\report.doc)"), R"(C:\Docs\report.doc)");
+    EXPECT_EQ(OrdinaryForm(R"(\\?\UNC\server\share\report.doc)"), R"(\\server\share\report.doc)");
+    // The guide's example of a path whose ordinary form names another item.
+    EXPECT_NE(text.find("（名前の最後がピリオドか空白のときなど）"), std::string::npos);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\trail.)"), std::nullopt);
+    EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\sp )"), std::nullopt);
+}
+
+// The reserved names the guide lists, its ranges ("COM0～COM9") spelt out.
+std::vector<std::string> ReservedNamesOfTheGuide(const std::string& text)
+{
+    const std::string lead = "Windows の予約名は ";
+    const std::size_t from = text.find(lead);
+    if (from == std::string::npos)
+        return {};
+    const std::size_t to = text.find(" です。", from);
+    const std::string list = text.substr(from + lead.size(), to - from - lead.size());
+    std::vector<std::string> names;
+    const std::string comma = "、";
+    const std::string wave = "～";
+    for (std::size_t at = 0; at <= list.size();) {
+        std::size_t end = list.find(comma, at);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string item = list.substr(at, end - at);
+        if (const std::size_t range = item.find(wave); range != std::string::npos) {
+            const std::string first = item.substr(0, range);
+            const std::string last = item.substr(range + wave.size());
+            for (char digit = first.back(); digit <= last.back(); ++digit)
+                names.push_back(first.substr(0, first.size() - 1) + digit);
+        } else {
+            names.push_back(item);
+        }
+        at = end + comma.size();
+    }
+    return names;
+}
+
+TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
+{
+    const std::string text = RunningText(ReadGuide());
+    const std::vector<std::string> names = ReservedNamesOfTheGuide(text);
+    ASSERT_EQ(names.size(), 32u) << "the list is not read right";
+    for (const std::string& name : names) {
+        EXPECT_TRUE(IsReservedDeviceName(name)) << name;
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(IsReservedDeviceName(lower + ".txt")) << "the guide says: in any case, before an extension";
+    }
+    EXPECT_NE(text.find("NUL.txt"), std::string::npos);
+    EXPECT_TRUE(IsReservedDeviceName("NUL.txt"));
+    // An empty date text is not the empty format, which is yyyymmdd.
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    EXPECT_FALSE(IsUsableName(MakeDateText("''", ctx)));
+    EXPECT_TRUE(IsUsableName(MakeDateText("", ctx)));
+}
+
+bool IgnoringCaseLess(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+class UserGuideWildcards : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+
+    // The names that a wildcard over these matches keeps, on the guide's day.
+    std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
+    {
+        const FixedClock clock{kGuideMoment};
+        const FormatSettings fs = JapaneseWindows();
+        const DateContext ctx{clock, fs};
+        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, IgnoringCaseLess);
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < matches.size(); ++i)
+            if (!earlier[i])
+                kept.push_back(ExtractFileName(matches[i].path));
+        return kept;
+    }
+
+    const std::string text = RunningText(ReadGuide());
+};
+
+TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
+{
+    HistoryType = true;
+    const std::vector<WildcardMatch> matches = {{"C:\\Docs\\2026", true},
+                                                {"C:\\Docs\\2026-03", true},
+                                                {"C:\\Docs\\2026-03-04", true},
+                                                {"C:\\Docs\\2026-03-04 old", true}};
+    EXPECT_EQ(Kept(matches, "yyyy-mm-dd"), (std::vector<std::string>{"2026", "2026-03", "2026-03-04 old"}));
+    EXPECT_NE(text.find("yyyy-mm-dd なら 2026-03-04 は含みませんが、2026、2026-03、2026-03-04 old は含みます。"),
+              std::string::npos);
+}
+
+TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDatedFilesAreBothTaken)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    EXPECT_EQ(Kept({{"C:\\Docs\\report.doc"}, {"C:\\Docs\\report2026-03-04.doc"}}, "yyyy-mm-dd"),
+              (std::vector<std::string>{"report.doc"}));
+    EXPECT_NE(text.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
+                        "できるので、report.doc だけにコピーを作ります。"),
+              std::string::npos);
+    EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
+              (std::vector<std::string>{"memo_v1.doc", "memo_v2.doc"}));
+    EXPECT_NE(text.find("ワイルドカードはこの二つを両方とも含むので、二つ目で確認が出ます。"), std::string::npos);
+}
+
+// The guide's sections, in the order a Japanese freeware readme has them.
+TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
+{
+    std::vector<std::string> sections;
+    for (const std::string& line : Lines(ReadGuide()))
+        if (line.compare(0, std::string("■ ").size(), "■ ") == 0)
+            sections.push_back(line.substr(std::string("■ ").size()));
+    const std::vector<std::string> expected = {"概要",     "動作環境",     "ファイル構成", "インストール",
+                                               "アンインストール", "使い方", "設定", "注意事項",
+                                               "メッセージ一覧", "免責事項", "更新履歴", "詳細"};
+    EXPECT_EQ(sections, expected);
+    const std::string guide = ReadGuide();
+    for (const char* field : {"ソフト名", "バージョン", "公開日", "動作環境", "種別", "ライセンス"})
+        EXPECT_LT(guide.find(field), guide.find("■ 概要")) << field << " is not in the header";
+}
+
 // Every "→" example of the guide, with what it was made with.
 enum class Mode { Folder, Start, End };
 
@@ -354,6 +693,7 @@ struct Example {
     Mode mode;
     std::string source;
     std::string expected;
+    int day = kGuideMoment.day;
 };
 
 const Example kExamples[] = {
@@ -367,6 +707,15 @@ const Example kExamples[] = {
     {"yyyymmdd", Mode::Start, "01_議事録.docx", "20260305_議事録.docx"},
     {"yyyymmdd", Mode::End, "報告書_v2.doc", "報告書_v20260305.doc"},
     {"yyyy-mm-dd", Mode::Start, "12345.txt", "2026-03-05.txt"},
+    // A digit run may be missing: the 年 of the name counts as the old date's.
+    {"yyyy年", Mode::Start, "年報.pdf", "2026年報.pdf"},
+    // The part after the last dot is taken for the extension, on the next
+    // day too.
+    {"yyyy.mm.dd", Mode::End, "資料", "資料2026.03.05"},
+    {"yyyy.mm.dd", Mode::End, "資料2026.03.05", "資料2026.032026.03.06.05", 6},
+    // Two dated files that meet in one name: the shell asks.
+    {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
+    {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
 };
 
 std::string Made(const Example& example, const std::string& pattern, const DateContext& ctx)
@@ -379,10 +728,12 @@ std::string Made(const Example& example, const std::string& pattern, const DateC
 
 TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
 {
-    const FixedClock clock{kGuideMoment};
     const FormatSettings fs = JapaneseWindows();
-    const DateContext ctx{clock, fs};
     for (const Example& example : kExamples) {
+        DateTime moment = kGuideMoment;
+        moment.day = example.day;
+        const FixedClock clock{moment};
+        const DateContext ctx{clock, fs};
         EXPECT_EQ(Made(example, example.pattern, ctx), example.expected) << example.source;
         // The guide says that the empty format is yyyymmdd.
         if (example.pattern == "yyyymmdd") {
