@@ -20,5 +20,6 @@ struct ChildRun {
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
                   const std::function<void(HWND)>& onWindow = {});
 
-// The Windows path of the tomelo.exe that this build made.
+// The tomelo.exe under test: the one beside the test program, where the
+// build and the test kit put it.
 std::wstring BuiltTomeloExe();
