@@ -11,17 +11,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 zip=$(realpath "$2")
 . "$here/wine-env.sh" "$1"
 
-folder=$(mktemp -d "${TMPDIR:-/tmp}/tomelo-kit-run.XXXXXX")
-trap 'wine_stop; rm -rf "$folder"' EXIT
+kit=$(mktemp -d "${TMPDIR:-/tmp}/tomelo-kit-run.XXXXXX")
+trap 'wine_stop; rm -rf "$kit"' EXIT
 wine_start
-unzip -q "$zip" -d "$folder"
-before=$(cd "$folder" && ls -A)
+unzip -q "$zip" -d "$kit"
+before=$(cd "$kit" && ls -A)
 
 status=0
 # A bound, as ctest gives each program: a hung kit fails instead.
-(cd "$folder" && timeout 1800 wine cmd /c run-tests.cmd </dev/null) | tr -d '\r' | tee "$folder.out" || status=$?
-output=$(cat "$folder.out"); rm -f "$folder.out"
-report="$folder/tomelo-test-report.txt"
+(cd "$kit" && timeout 1800 wine cmd /c run-tests.cmd </dev/null) | tr -d '\r' | tee "$kit.out" || status=$?
+output=$(cat "$kit.out"); rm -f "$kit.out"
+report="$kit/tomelo-test-report.txt"
 fail() { echo "run-test-kit.sh: $*" >&2; [ -f "$report" ] && sed 's/^/    /' "$report" >&2; exit 1; }
 
 [ "$status" -eq 0 ] || fail "run-tests.cmd failed (exit code $status)"
@@ -29,7 +29,7 @@ if grep -q 'Press a key' <<<"$output"; then fail "run-tests.cmd waited for a key
 [ -f "$report" ] || fail "no tomelo-test-report.txt"
 grep -q '^System: Wine ' "$report" || fail "the report does not name Wine as the system"
 grep -Eq '^Test programs: [1-9][0-9]* passed, 0 failed' "$report" || fail "the report does not say that every program passed"
-after=$(cd "$folder" && ls -A)
+after=$(cd "$kit" && ls -A)
 [ "$after" = "$(printf '%s\n' $before logs tomelo-test-report.txt | sort)" ] ||
   fail "the run left more in its folder than the report and logs/:"$'\n'"$after"
 echo "== the kit's report"
