@@ -9,8 +9,11 @@
 #include "CommandLine.h"
 #include "FindEntries.h"
 #include "FolderRememberingShell.h"
+#include "Generations.h"
 #include "ItemNames.h"
 #include "Messages.h"
+#include "PathLimits.h"
+#include "Utf8.h"
 #include "uGlobal.h"
 #include "uMain.h"
 #include "uPath.h"
@@ -82,17 +85,65 @@ void RunBatch(const System& sys, LongNameFinder& search,
     }
 }
 
+// Where the last component of what was typed starts.
+std::size_t LastComponentStart(const std::wstring& typed)
+{
+    const std::size_t separator = typed.find_last_of(L"\\/:");
+    return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// The folder part of what was typed, made absolute, with its closing
+// separator. Only the folder: a closing dot or blank of the last component
+// would be dropped, and "report*." read as "report*".
+std::wstring AbsoluteFolderOf(const std::wstring& typed)
+{
+    const std::wstring folder = typed.substr(0, LastComponentStart(typed));
+    std::wstring full = FullPath(folder.empty() ? L"." : folder);
+    if (!full.empty() && full.back() != L'\\' && full.back() != L'/')
+        full += L'\\';
+    return full;
+}
+
+// A name that no ordinary path reaches as it is: "." and ".." name folders.
+bool IsUnreachableName(const std::wstring& name)
+{
+    return !name.empty() && (name.back() == L'.' || name.back() == L' ') && name != L"." && name != L"..";
+}
+
 // What a wildcard stands for: what the user sees in a folder and has not
 // dated today. A match through its short alias only, a hidden or system
-// item, and today's copy (which dating again would only ask to overwrite,
-// or copy into itself) are left out.
+// item, a name that the ordinary path cannot reach, and today's copy (which
+// dating again would only ask to overwrite, or copy into itself) are left
+// out.
 bool IsMeant(const FoundEntry& entry, const std::wstring& folder, const std::wstring& pattern,
              const std::string& datePattern, const System& sys)
 {
-    if (entry.hidden || !MatchesWildcard(pattern, entry.name))
+    if (entry.hidden || IsUnreachableName(entry.name) || !MatchesWildcard(pattern, entry.name))
         return false;
     const auto path = WideToUtf8Exact(folder + entry.name);
     return !path || !IsTodaysCopy(*path, entry.isFolder, datePattern, sys);
+}
+
+bool NameLessIgnoringCase(const std::wstring& a, const std::wstring& b)
+{
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                TRUE) == CSTR_LESS_THAN;
+}
+
+// The earlier generations among the matches go: the wildcard stands for the
+// originals, whose dated copies those would otherwise replace or hold.
+void LeaveOutEarlierGenerations(std::vector<FoundEntry>& found, const std::wstring& folder,
+                                const std::string& datePattern, const System& sys)
+{
+    std::vector<WildcardMatch> matches;
+    for (const FoundEntry& entry : found)
+        matches.push_back(WildcardMatch{WideToUtf8(folder + entry.name), entry.isFolder});
+    const std::vector<bool> earlier =
+        EarlierGenerations(matches, datePattern, sys, [](const std::string& a, const std::string& b) {
+            return NameLessIgnoringCase(Utf8ToWide(a), Utf8ToWide(b));
+        });
+    std::size_t i = 0;
+    std::erase_if(found, [&](const FoundEntry&) { return earlier[i++]; });
 }
 
 } // namespace
@@ -100,20 +151,17 @@ bool IsMeant(const FoundEntry& entry, const std::wstring& folder, const std::wst
 std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const std::string& datePattern,
                                           const System& sys)
 {
-    // Making it absolute changes no last component's wildcards: only an
-    // argument that has them costs a look at the disk.
-    if (!HasWildcard(argument.substr(argument.find_last_of(L"\\/:") + 1)))
+    const std::wstring pattern = argument.substr(LastComponentStart(argument));
+    if (!HasWildcard(pattern))
         return {argument};
-    const std::wstring full = FullPath(argument);
-    const size_t split = full.find_last_of(L"\\/:") + 1;
-    const std::wstring folder = full.substr(0, split);
-    const std::wstring pattern = full.substr(split);
-    std::vector<FoundEntry> found = FindEntries(full);
+    // The pattern as typed; the whole folder is listed and the pattern
+    // applied here, so that the search reads nothing into a closing dot.
+    const std::wstring folder = AbsoluteFolderOf(argument);
+    std::vector<FoundEntry> found = FindEntries(folder + L"*");
     std::erase_if(found, [&](const FoundEntry& entry) { return !IsMeant(entry, folder, pattern, datePattern, sys); });
-    std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) {
-        return CompareStringOrdinal(a.name.c_str(), static_cast<int>(a.name.size()), b.name.c_str(),
-                                    static_cast<int>(b.name.size()), TRUE) == CSTR_LESS_THAN;
-    });
+    LeaveOutEarlierGenerations(found, folder, datePattern, sys);
+    std::sort(found.begin(), found.end(),
+              [](const FoundEntry& a, const FoundEntry& b) { return NameLessIgnoringCase(a.name, b.name); });
     std::vector<std::wstring> matches;
     for (const FoundEntry& entry : found)
         matches.push_back(folder + entry.name);
@@ -122,7 +170,32 @@ std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const st
 
 std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& finder, Shell& messages)
 {
-    const std::wstring full = FullPath(argument);
+    std::wstring typed = argument;
+    // Some tools hand paths behind \\?\, which the shell's copy does not take.
+    if (typed.starts_with(L"\\\\?\\")) {
+        const auto verbatim = ItemPathOrRefuse(typed, messages);
+        if (!verbatim)
+            return std::nullopt;
+        const auto ordinary = OrdinaryForm(*verbatim);
+        if (!ordinary) {
+            const bool tooLong = Utf16Length(*verbatim) >= kMaxPathUnits;
+            messages.ShowMessage(PathMessage(tooLong ? kTooLongSentence : kTrailingDotSentence, *verbatim), kCaption,
+                                 kMbOk | kMbIconWarning);
+            return std::nullopt;
+        }
+        typed = Utf8ToWide(*ordinary);
+    }
+    // Judged as typed: made absolute, "trail." would name the item "trail".
+    std::wstring trimmed = typed;
+    while (trimmed.size() > 1 && (trimmed.back() == L'\\' || trimmed.back() == L'/'))
+        trimmed.pop_back();
+    const std::wstring last = trimmed.substr(LastComponentStart(trimmed));
+    if (IsUnreachableName(last)) {
+        const std::wstring shown = AbsoluteFolderOf(trimmed) + last;
+        messages.ShowMessage(PathMessage(kTrailingDotSentence, WideToUtf8(shown)), kCaption, kMbOk | kMbIconWarning);
+        return std::nullopt;
+    }
+    const std::wstring full = FullPath(typed);
     const auto exact = ItemPathOrRefuse(full, messages);
     if (!exact)
         return std::nullopt;

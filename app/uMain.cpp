@@ -5,6 +5,7 @@
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
+#include "NameRules.h"
 #include "PathParts.h"
 #include "WinText.h"
 #include "uOption.h"
@@ -13,6 +14,11 @@
 namespace {
 
 constexpr wchar_t kSampleName[] = L"○○報告書";
+
+// Posted when the format box has lost the focus: by the time it arrives the
+// focus has settled, and the format is judged only when it went to another
+// control of the window (not to another program, nor away with the window).
+constexpr UINT kFormatBoxLeft = WM_APP + 1;
 
 // The stored place, moved back onto the desktop: never past its far edge,
 // and never before 0, which wins when the window is the larger.
@@ -98,6 +104,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys)
     cmbDateAddPosition.OnChange = [this] { cmbDateAddPositionChange(); };
     DateFormat.OnChange = [this] { DateFormatChange(); };
     DateFormat.OnClick = [this] { DateFormatClick(); };
+    DateFormat.OnExit = [this] { PostMessageW(Handle(), kFormatBoxLeft, 0, 0); };
     chkStayOnTop.OnClick = [this] { chkStayOnTopClick(); };
     btnOk.OnClick = [this] { btnOkClick(); };
     btnCancel.OnClick = [this] { btnCancelClick(); };
@@ -130,6 +137,14 @@ LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DROPFILES:
         WMDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case kFormatBoxLeft: {
+        const HWND focus = GetFocus();
+        const bool toAnotherControl = IsChild(Handle(), focus) && focus != DateFormat.Handle() &&
+                                      !IsChild(DateFormat.Handle(), focus);
+        if (IsWindowEnabled(Handle()) && toAnotherControl)
+            DateFormatExit();
+        return 0;
+    }
     case WM_CLOSE:
         if (dropping_) {
             closeRequested_ = true;
@@ -170,6 +185,7 @@ void TTomelo::FormShow()
     Place();
     rbFolderClick();
     chkStayOnTopClick();
+    DateFormatExit();
 }
 
 void TTomelo::rbFolderClick()
@@ -198,9 +214,24 @@ void TTomelo::DateFormatClick()
     if (CheckDateFormat(text)) {
         FLastFormat = text;
         ::DateFormat = text;
+        if (IsUsableName(MakeDateText(text, sys_)))
+            FLastUsableFormat = text;
     } else {
         DateFormat.SetComboText(Utf8ToWide(FLastFormat));
     }
+}
+
+bool TTomelo::DateFormatExit()
+{
+    const std::string text = MakeDateText(FormatText(), sys_);
+    if (IsUsableName(text))
+        return true;
+    // "..", "NUL" or an empty text would put a copy somewhere else, or
+    // nowhere.
+    windowMessages_.ShowMessage(UnusableDateTextMessage(text), kCaption, kMbOk | kMbIconInformation);
+    DateFormat.SetComboText(Utf8ToWide(FLastUsableFormat));
+    DateFormatChange();
+    return false;
 }
 
 void TTomelo::DateFormatChange()
@@ -224,6 +255,8 @@ void TTomelo::chkStayOnTopClick()
 
 void TTomelo::btnOkClick()
 {
+    if (!DateFormatExit())
+        return;
     CaptureSettings();
     WriteSettings(sys_);
     Close();
@@ -282,6 +315,10 @@ void TTomelo::ProcessDrops()
         while (!pendingDrops_.empty()) {
             const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
             pendingDrops_.pop_front();
+            // A format that makes no name dates nothing: the user is told
+            // once, and drops again with the format the box went back to.
+            if (!DateFormatExit())
+                continue;
             CaptureSettings();
             for (const std::wstring& name : guard->Names()) {
                 if (auto path = ItemPathOrRefuse(name, windowMessages_))

@@ -43,6 +43,10 @@ public:
     void cmbDateAddPositionChange();
     void DateFormatChange();
     void DateFormatClick();
+    // The format judged whole, once the user is done with it: a date text
+    // that is no usable name is refused and the box goes back to the last
+    // format that made one. False when it was refused.
+    bool DateFormatExit();
     void chkStayOnTopClick();
     void btnOkClick();
     void btnCancelClick();
@@ -69,6 +73,10 @@ private:
     // name) are owned by it, not by the hidden window.
     WinShell windowMessages_;
     std::string FLastFormat;
+    // The last format whose date text is a usable name; a format is judged
+    // whole only when the user is done with it, since one being typed may
+    // pass through "yyyy." or "'NU".
+    std::string FLastUsableFormat;
     std::unique_ptr<ToolTip> hint_;
     // Drops that came while another was being processed (the shell's
     // dialogs run a message loop), and a close asked for meanwhile: both

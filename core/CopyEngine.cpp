@@ -3,8 +3,10 @@
 #include "PathParts.h"
 #include "DatedNames.h"
 #include "Messages.h"
+#include "NameRules.h"
 #include "PathLimits.h"
 #include "Settings.h"
+#include "Utf8.h"
 #include "uPath.h"
 
 namespace {
@@ -47,15 +49,31 @@ void ProcessItem(std::string path, std::string pattern, const System& sys)
         Warn(PathMessage(kRootSentence, path), sys);
         return;
     }
+    // The ordinary path drops a closing dot or blank: the shell would copy
+    // another item, or make a copy that no ordinary path reaches.
+    if (EndsInDotOrBlank(ExtractFileName(path))) {
+        Warn(PathMessage(kTrailingDotSentence, path), sys);
+        return;
+    }
     const std::uint32_t attributes = sys.shell.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
     if (HistoryType) {
+        // "..", "NUL" or "a:b" as the folder would put the copy somewhere
+        // else entirely.
         const std::string folder = MakeFolderName(pattern, sys);
+        if (!IsUsableName(folder)) {
+            Warn(PathMessage(kUnusableFormatSentence, pattern), sys);
+            return;
+        }
         const std::string dateFolder = ExtractFilePath(path) + folder;
         if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
             return;
         CopyIntoDateFolder(path, folder, exists, sys);
+        return;
+    }
+    if (HoldsForbiddenCharacter(MakeDateText(pattern, sys))) {
+        Warn(PathMessage(kUnusableFormatSentence, pattern), sys);
         return;
     }
     const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
@@ -63,35 +81,66 @@ void ProcessItem(std::string path, std::string pattern, const System& sys)
         Warn(SameNameMessage(newName), sys);
         return;
     }
-    if (RefusedForLength(path, isFolder, "", ExtractFilePath(path) + newName, sys))
+    if (!IsUsableName(newName)) {
+        Warn(PathMessage(kUnusableNameSentence, newName), sys);
         return;
-    CopyWithDatedName(path, newName, sys);
+    }
+    const std::string destination = ExtractFilePath(path) + newName;
+    // Within the path's limit, yet more than one name may hold.
+    if (Utf16Length(newName) > kMaxNameUnits) {
+        Warn(PathMessage(kTooLongSentence, destination), sys);
+        return;
+    }
+    if (RefusedForLength(path, isFolder, "", destination, sys))
+        return;
+    CopyWithDatedName(path, newName, isFolder, sys);
 }
 
 void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
 {
-    const std::string dir = ExtractFilePath(path);
+    const std::string dateFolder = ExtractFilePath(path) + folder;
+    bool isFolder = IsDirectory(dateFolder, sys.shell);
+    bool made = false;
     // A folder that cannot be made shows up as the shell's own failure below.
-    if (itemExists && !IsDirectory(dir + folder, sys.shell))
-        sys.shell.MakeDirectory(dir + folder);
-    CopyItem(path, dir + folder + "\\" + ExtractFileName(path), sys);
+    if (itemExists && !isFolder)
+        isFolder = made = sys.shell.MakeDirectory(dateFolder);
+    // A destination that is an existing folder is where the shell puts the
+    // source, under its own name, asking about what is there already: named
+    // in full, a folder item's earlier copy of the day would be that folder,
+    // and the copy would land inside it. Where the date folder is no folder
+    // (a file of its name), the full name lets the shell report the failure.
+    const std::string destination = isFolder ? dateFolder : dateFolder + "\\" + ExtractFileName(path);
+    const ShellResult result = CopyItem(path, destination, sys);
+    if (made && !result.Succeeded())
+        sys.shell.RemoveEmptyFolder(dateFolder);
 }
 
-void CopyWithDatedName(std::string path, std::string newName, const System& sys)
+void CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder, const System& sys)
 {
-    CopyItem(path, ExtractFilePath(path) + newName, sys);
+    const std::string destination = ExtractFilePath(path) + newName;
+    if (itemIsFolder && IsDirectory(destination, sys.shell)) {
+        // The folder's earlier copy of the day: its contents go onto it (a
+        // wildcard in the source's name position, which the shell allows),
+        // and the shell asks about each one that is there already. Named
+        // whole, the folder would be put inside its copy.
+        if (!sys.shell.ListFolder(path).empty())
+            CopyItem(path + "\\*", destination, sys);
+        return;
+    }
+    CopyItem(path, destination, sys);
 }
 
-void CopyItem(std::string source, std::string destination, const System& sys)
+ShellResult CopyItem(std::string source, std::string destination, const System& sys)
 {
     try {
-        ShellFileOperation(kFoCopy, std::move(source), std::move(destination), sys);
+        return ShellFileOperation(kFoCopy, std::move(source), std::move(destination), sys);
     } catch (...) {
         // The shell has shown its own dialogs; the item simply has no copy.
+        return ShellResult{-1, false};
     }
 }
 
-int ShellFileOperation(unsigned function, std::string source, std::string destination, const System& sys)
+ShellResult ShellFileOperation(unsigned function, std::string source, std::string destination, const System& sys)
 {
     ShellRequest request;
     request.function = function;

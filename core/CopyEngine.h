@@ -7,13 +7,17 @@
 void ProcessItem(std::string path, std::string pattern, const System& sys);
 // Folder mode: into the sibling folder of that name, made when missing and
 // only for an item that exists (a missing item is the shell's to report).
+// A folder made for a copy that was cancelled or failed is removed again
+// while it is empty.
 void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys);
-// File-name mode: to the sibling of that name.
-void CopyWithDatedName(std::string path, std::string newName, const System& sys);
-// One shell copy; every exception is dropped, the shell reports failures.
-void CopyItem(std::string source, std::string destination, const System& sys);
+// File-name mode: to the sibling of that name. A folder item whose dated
+// sibling is already a folder is copied onto it, never into it.
+void CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder, const System& sys);
+// One shell copy; every exception is dropped (as a failure), the shell
+// reports its own.
+ShellResult CopyItem(std::string source, std::string destination, const System& sys);
 // Fills the shell request and runs it; the shell's result.
-int ShellFileOperation(unsigned function, std::string source, std::string destination, const System& sys);
+ShellResult ShellFileOperation(unsigned function, std::string source, std::string destination, const System& sys);
 
 // Whether the item is one that ProcessItem makes today in the mode of the
 // settings: today's date folder, or an item whose dated name is its own.

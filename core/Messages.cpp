@@ -46,9 +46,14 @@ std::vector<std::string> PathLines(std::string_view path)
 
 std::string PathMessage(std::string_view sentence, std::string_view path)
 {
+    std::vector<std::string> lines = PathLines(path);
+    if (lines.size() > kMostPathLines) {
+        lines.erase(lines.begin() + kHeadPathLines, lines.end() - kTailPathLines);
+        lines.insert(lines.begin() + kHeadPathLines, "…");
+    }
     std::string text(sentence);
     text += "\n";
-    for (const std::string& line : PathLines(path)) {
+    for (const std::string& line : lines) {
         text += "\n";
         text += line;
     }
@@ -66,4 +71,12 @@ std::string SameNameMessage(const std::string& newName)
 std::string InvalidNameCharsMessage()
 {
     return std::string(kInvalidNameChars) + " はファイル/フォルダ名に使用できません。";
+}
+
+std::string UnusableDateTextMessage(std::string_view dateText)
+{
+    std::string text = "日付フォーマットの結果「";
+    text += dateText;
+    text += "」は、ファイル名やフォルダ名に使えません。";
+    return text;
 }

@@ -19,6 +19,11 @@ inline constexpr char kInvalidNameSentence[] =
     "次の項目の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
 inline constexpr char kRootSentence[] = "次の場所はドライブまたは共有のルートのため、コピーを作成できませんでした。";
 inline constexpr char kNoMatchSentence[] = "次の指定に一致する項目がないため、コピーを作成できませんでした。";
+inline constexpr char kTrailingDotSentence[] =
+    "次の項目は名前の最後がピリオドまたは空白のため、コピーを作成できませんでした。";
+inline constexpr char kUnusableFormatSentence[] =
+    "次の日付フォーマットからは使える名前ができないため、コピーを作成できませんでした。";
+inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.
 inline constexpr std::size_t kPathLineUnits = 60;
@@ -28,8 +33,17 @@ inline constexpr std::size_t kPathLineUnits = 60;
 // never inside a character); joined again they give the path exactly.
 std::vector<std::string> PathLines(std::string_view path);
 
+// A path of more lines than this shows its first and last lines only, with
+// a line "…" between them, so that the box stays within the screen.
+inline constexpr std::size_t kMostPathLines = 8;
+inline constexpr std::size_t kHeadPathLines = 4;
+inline constexpr std::size_t kTailPathLines = 3;
+
 // The sentence, a blank line, then the path's lines.
 std::string PathMessage(std::string_view sentence, std::string_view path);
+
+// The window's refusal of a format whose date text is not a usable name.
+std::string UnusableDateTextMessage(std::string_view dateText);
 
 // The message that refuses a copy under the item's own name.
 std::string SameNameMessage(const std::string& newName);

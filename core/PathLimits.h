@@ -12,6 +12,8 @@
 constexpr std::size_t kMaxPathUnits = 260;
 constexpr std::size_t kMaxFolderPathUnits = 248;
 constexpr std::size_t kMaxListedFolderUnits = kMaxPathUnits - 2;
+// The most that one name may hold, whatever the path.
+constexpr std::size_t kMaxNameUnits = 255;
 
 // The first path of a copy from source to destination that is too long, in
 // this order: the source, the folder that the copy needs made (none when

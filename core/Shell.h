@@ -22,6 +22,14 @@ struct ShellRequest {
     unsigned flags = 0;
 };
 
+// What the shell's copy reports: its own result, 0 on success, and whether
+// the user cancelled any part of it.
+struct ShellResult {
+    int code = 0;
+    bool aborted = false;
+    bool Succeeded() const { return code == 0 && !aborted; }
+};
+
 // One entry of a folder, as a listing reports it.
 struct FolderEntry {
     std::string name;
@@ -38,10 +46,11 @@ public:
     virtual std::uint32_t FileAttributes(const std::string& path) = 0;
     // One level only; false when the folder could not be made.
     virtual bool MakeDirectory(const std::string& path) = 0;
+    // Removes a folder only while it is empty; false when it is not removed.
+    virtual bool RemoveEmptyFolder(const std::string& path) = 0;
     // The entries of one folder, without "." and ".."; empty when it cannot
     // be read.
     virtual std::vector<FolderEntry> ListFolder(const std::string& path) = 0;
-    // The shell's own result: 0 on success.
-    virtual int FileOperation(const ShellRequest& request) = 0;
+    virtual ShellResult FileOperation(const ShellRequest& request) = 0;
     virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;
 };

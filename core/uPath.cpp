@@ -1,5 +1,6 @@
 #include "uPath.h"
 
+#include "NameRules.h"
 #include "PathParts.h"
 
 bool IsDirectory(const std::string& path, Shell& shell)
@@ -97,4 +98,28 @@ std::string WithoutTrailingSeparators(std::string path)
     while (path.size() > root && IsSeparator(path.back()))
         path.pop_back();
     return path;
+}
+
+std::optional<std::string> OrdinaryForm(const std::string& path)
+{
+    std::string ordinary;
+    if (StartsWith(path, 0, "\\\\?\\UNC\\") || StartsWith(path, 0, "\\\\?\\unc\\"))
+        ordinary = "\\\\" + path.substr(8);
+    else if (StartsWith(path, 0, "\\\\?\\") && DriveRootLength(path, 4) > 0)
+        ordinary = path.substr(4);
+    else
+        return path;
+    // A slash is a character of a name here, and a separator there.
+    if (ordinary.find('/') != std::string::npos)
+        return std::nullopt;
+    // Each component as typed must be the name that the ordinary path reads.
+    for (std::size_t pos = RootLength(ordinary); pos < ordinary.size();) {
+        const std::size_t end = ComponentEnd(ordinary, pos);
+        const std::string_view component(ordinary.data() + pos, end - pos);
+        if (!component.empty() &&
+            (component == "." || component == ".." || EndsInDotOrBlank(component) || IsReservedDeviceName(component)))
+            return std::nullopt;
+        pos = end + 1;
+    }
+    return ordinary;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include "LongNameFinder.h"
 #include "Shell.h"
@@ -13,6 +14,13 @@ bool IsRoot(const std::string& path);
 // The path less its closing backslashes and slashes, a root's excepted
 // (C:\ never becomes C:, which names the current folder of drive C).
 std::string WithoutTrailingSeparators(std::string path);
+
+// A path behind \\?\ (as some tools hand paths over) in its ordinary form,
+// which the shell's copy takes: \\?\C:\... as C:\..., \\?\UNC\server\share\...
+// as \\server\share\...; any other path as it is. Nothing when the ordinary
+// form would name another item: a component that ends in a dot or a blank,
+// is . or .., is a device's name or holds a slash.
+std::optional<std::string> OrdinaryForm(const std::string& path);
 
 // True when path names an existing folder.
 bool IsDirectory(const std::string& path, Shell& shell);

@@ -15,6 +15,12 @@ bool WinShell::MakeDirectory(const std::string& path)
     return CreateDirectoryW(Utf8ToWide(path).c_str(), nullptr) != FALSE;
 }
 
+bool WinShell::RemoveEmptyFolder(const std::string& path)
+{
+    // RemoveDirectoryW removes nothing but an empty folder.
+    return RemoveDirectoryW(Utf8ToWide(path).c_str()) != FALSE;
+}
+
 std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
 {
     std::vector<FolderEntry> entries;
@@ -25,7 +31,7 @@ std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
     return entries;
 }
 
-int WinShell::FileOperation(const ShellRequest& request)
+ShellResult WinShell::FileOperation(const ShellRequest& request)
 {
     // The lists convert whole, their zero separators included.
     const std::wstring from = Utf8ToWide(request.from);
@@ -36,7 +42,8 @@ int WinShell::FileOperation(const ShellRequest& request)
     op.pFrom = from.c_str();
     op.pTo = to.c_str();
     op.fFlags = static_cast<FILEOP_FLAGS>(request.flags);
-    return SHFileOperationW(&op);
+    const int code = SHFileOperationW(&op);
+    return ShellResult{code, op.fAnyOperationsAborted != FALSE};
 }
 
 void WinShell::ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags)

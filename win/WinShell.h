@@ -9,8 +9,9 @@ public:
     explicit WinShell(HWND owner) : owner_(owner) {}
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
+    bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
-    int FileOperation(const ShellRequest& request) override;
+    ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
 
 private:

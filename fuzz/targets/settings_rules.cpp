@@ -82,7 +82,8 @@ public:
     std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
     bool MakeDirectory(const std::string&) override { return false; }
     std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
-    int FileOperation(const ShellRequest&) override { return 1; }
+    bool RemoveEmptyFolder(const std::string&) override { return false; }
+    ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}
 };
 

@@ -41,7 +41,8 @@ TEST_F(CopyEngineTest, FolderModeMakesTheMissingDateFolderThenCopiesIntoIt)
     fake.shell.files.insert("C:\\Docs\\report.doc");
     ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{"C:\\Docs\\2004-02-14"});
-    ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14\\report.doc");
+    // The folder itself is the destination: the shell puts the item in it.
+    ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14");
     EXPECT_TRUE(fake.shell.messages.empty());
 }
 
@@ -50,21 +51,15 @@ TEST_F(CopyEngineTest, FolderModeLeavesAnExistingDateFolderAlone)
     fake.shell.folders.insert("C:\\Docs\\2004-02-14");
     ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
     EXPECT_TRUE(fake.shell.madeDirectories.empty());
-    ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14\\report.doc");
+    ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14");
 }
 
 TEST_F(CopyEngineTest, FolderModeWithAFileInTheWayStillAsksTheShell)
 {
     fake.shell.files.insert("C:\\Docs\\2004-02-14");
     ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
+    // Named in full, so that the shell fails rather than replace that file.
     ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14\\report.doc");
-}
-
-TEST_F(CopyEngineTest, FolderModeWithAnEmptyDateTextCopiesOntoTheItemsOwnFolder)
-{
-    ProcessItem("C:\\Docs\\report.doc", "''", fake.system);
-    EXPECT_TRUE(fake.shell.madeDirectories.empty());
-    ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\\\report.doc");
 }
 
 TEST_F(CopyEngineTest, FileNameModePutsTheDateAtTheChosenEnd)
@@ -174,7 +169,7 @@ TEST_F(PathLimitTest, FolderModeMakesADateFolderUpTo247Units)
     fake.shell.files.insert(fits);
     ProcessItem(fits, "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{FolderOfLength(237) + "2004-02-14"});
-    ExpectOneCopy(fits, FolderOfLength(237) + "2004-02-14\\a.txt");
+    ExpectOneCopy(fits, FolderOfLength(237) + "2004-02-14");
 
     fake.shell.requests.clear();
     fake.shell.madeDirectories.clear();
@@ -197,8 +192,8 @@ TEST_F(PathLimitTest, ASourceOf260UnitsIsRefusedInEitherMode)
     for (bool folderMode : {true, false}) {
         fake.shell.messages.clear();
         HistoryType = folderMode;
-        // An empty pattern keeps the destination as short as it gets.
-        ProcessItem(item, folderMode ? "''" : "yyyy", fake.system);
+        // A one-letter date text keeps the destination as short as it gets.
+        ProcessItem(item, folderMode ? "'d'" : "yyyy", fake.system);
         ExpectRefused(item);   // named before anything else
     }
 }
@@ -246,7 +241,7 @@ TEST_F(PathLimitTest, AFolderItemIsRefusedForItsDeepestPath)
     fake.shell.messages.clear();
     fake.shell.listings[item + "\\sub"] = {{"a.txt", false}};
     ProcessItem(item, "yyyy-mm-dd", fake.system);
-    ExpectOneCopy(item, "C:\\Docs\\2004-02-14\\Tree");
+    ExpectOneCopy(item, "C:\\Docs\\2004-02-14");
 }
 
 TEST_F(CopyEngineTest, AnExceptionFromTheShellIsDropped)

@@ -67,6 +67,34 @@ TEST(PathMessage, IsTheSentenceABlankLineAndThePathsLines)
               std::string(kTooLongSentence) + "\n\nC:\\" + std::string(57, 'x') + "\n" + std::string(13, 'x'));
 }
 
+TEST(PathMessage, APathOfMoreThanEightLinesShowsItsFirstFourAndLastThree)
+{
+    // Components of 59 units and a backslash: one line each.
+    std::string path = "C:";
+    for (char c = 'a'; path.size() < 60 * 12; ++c)
+        path += "\\" + std::string(58, c);
+    const std::vector<std::string> lines = PathLines(path);
+    for (std::size_t count : {8u, 9u, 12u}) {
+        std::string shown;
+        std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
+        for (const std::string& line : cut)
+            shown += line;
+        std::string expected = std::string(kTooLongSentence) + "\n";
+        if (count <= 8) {
+            for (const std::string& line : cut)
+                expected += "\n" + line;
+        } else {
+            for (std::size_t i = 0; i < 4; ++i)
+                expected += "\n" + cut[i];
+            expected += "\n…";
+            for (std::size_t i = count - 3; i < count; ++i)
+                expected += "\n" + cut[i];
+        }
+        ASSERT_EQ(PathLines(shown).size(), count);
+        EXPECT_EQ(PathMessage(kTooLongSentence, shown), expected) << count;
+    }
+}
+
 TEST(Roots, AreDrivesAndSharesWithOrWithoutTheirBackslash)
 {
     struct Case { const char* path; bool root; const char* trimmed; };

@@ -95,6 +95,7 @@ DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
     RECT frame{};
     GetWindowRect(dialog, &frame);
     seen.width = frame.right - frame.left;
+    seen.height = frame.bottom - frame.top;
     seen.owner = GetWindow(dialog, GW_OWNER);
     if (seen.owner)
         seen.ownerClass = ClassName(seen.owner);

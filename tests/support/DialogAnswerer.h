@@ -17,6 +17,7 @@ public:
         std::wstring text;       // the texts of its static controls, one per line
         int pressed = 0;         // the button id that was pressed
         int width = 0;           // outer width in pixels
+        int height = 0;          // outer height in pixels
         HWND owner = nullptr;
         std::wstring ownerClass; // read while the owner lives, even in another process
     };

@@ -68,12 +68,19 @@ std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
     return it == listings.end() ? std::vector<FolderEntry>() : it->second;
 }
 
-int FakeShell::FileOperation(const ShellRequest& request)
+bool FakeShell::RemoveEmptyFolder(const std::string& path)
 {
+    removedFolders.push_back(path);
+    return folders.erase(path) > 0;
+}
+
+ShellResult FakeShell::FileOperation(const ShellRequest& request)
+{
+    const std::size_t index = requests.size();
     requests.push_back(request);
     if (throwOnFileOperation)
         throw std::runtime_error("shell failure");
-    return 0;
+    return index < results.size() ? results[index] : ShellResult{};
 }
 
 void FakeShell::ShowMessage(const std::string& text, const std::string& caption, unsigned flags)

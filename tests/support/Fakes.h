@@ -36,11 +36,15 @@ public:
     struct Message { std::string text, caption; unsigned flags; };
     std::vector<Message> messages;
     bool throwOnFileOperation = false;
+    // What the shell's copies report, one a request; success when used up.
+    std::vector<ShellResult> results;
+    std::vector<std::string> removedFolders;
 
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
+    bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
-    int FileOperation(const ShellRequest& request) override;
+    ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Shell.h"
+#include "ForwardingShell.h"
 #include "System.h"
 
 class TApplication;
@@ -80,25 +81,11 @@ struct WindowPicture {
 };
 WindowPicture TakeWindowPicture(HWND window);
 
-// Passes every call to another shell; tests override what they watch.
-class ForwardingShell : public Shell {
-public:
-    explicit ForwardingShell(Shell& inner) : inner_(inner) {}
-    std::uint32_t FileAttributes(const std::string& p) override { return inner_.FileAttributes(p); }
-    bool MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-    std::vector<FolderEntry> ListFolder(const std::string& p) override { return inner_.ListFolder(p); }
-    int FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
-    void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
-
-private:
-    Shell& inner_;
-};
-
 // Records each copy request on its way to the real shell.
 class RecordingShell final : public ForwardingShell {
 public:
     using ForwardingShell::ForwardingShell;
-    int FileOperation(const ShellRequest& r) override
+    ShellResult FileOperation(const ShellRequest& r) override
     {
         requests.push_back(r);
         return ForwardingShell::FileOperation(r);

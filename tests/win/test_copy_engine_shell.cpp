@@ -17,13 +17,13 @@ public:
         ++made;
         return ForwardingShell::MakeDirectory(p);
     }
-    int FileOperation(const ShellRequest& r) override
+    ShellResult FileOperation(const ShellRequest& r) override
     {
         lastResult = ForwardingShell::FileOperation(r);
         return lastResult;
     }
     int made = 0;
-    int lastResult = -1;
+    ShellResult lastResult{-1, false};
 };
 
 class ShellCopy : public ::testing::Test {
@@ -122,7 +122,7 @@ TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text,
               L"日付を付けた場合も同一ファイル名 \"report2004-02-14.doc\" となる為、コピーを作成できませんでした。");
-    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked to copy";
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
 }
 
 TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
@@ -134,7 +134,7 @@ TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
     // The folder is attempted and fails; the shell's copy then fails too.
     EXPECT_EQ(shell.made, 1);
     EXPECT_FALSE(IsFolder(blocker));
-    EXPECT_NE(shell.lastResult, 0);
+    EXPECT_NE(shell.lastResult.code, 0);
 }
 
 TEST_F(ShellCopy, TheItemBeingTodaysDateFolderIsNotCopiedAndOnlyWindowsShellSaysSo)
@@ -207,7 +207,7 @@ TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
     DialogAnswerer answerer;
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(shell.lastResult, 0);
+    EXPECT_EQ(shell.lastResult.code, 0);
     const std::wstring dated = temp.Wide() + L"2004-02-14" + name.substr(10);
     ASSERT_EQ(dated.size(), 259u);
     EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
@@ -224,7 +224,7 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     Process(source);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kTooLongSentence, source));
-    EXPECT_EQ(shell.lastResult, -1) << "the shell was asked";
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked";
     // Nothing beside the item: no copy, least of all at a cut name.
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
@@ -236,6 +236,38 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     } while (FindNextFileW(h, &found));
     FindClose(h);
     EXPECT_EQ(entries, 1);
+}
+
+// Windows' shell reports a source that another process holds open without
+// sharing (the user cancels its "in use" question, or skips it); Wine's
+// copies nothing, says nothing and reports success. So the shell's word is
+// given here as Windows gives it, and the folders are the real ones.
+class ReportingCancel final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    ShellResult FileOperation(const ShellRequest& r) override
+    {
+        ForwardingShell::FileOperation(r);
+        return ShellResult{0, true};
+    }
+};
+
+TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithContents)
+{
+    ReportingCancel cancelling{real.shell};
+    const System sys{{real.clock, real.formatSettings}, cancelling, real.profiles, real.app.ExeName()};
+    const std::wstring locked = MakeFile(L"locked.txt");
+    HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ProcessItem(WideToUtf8(locked), "'dated'", sys);
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated")) << "an empty date folder was left behind";
+
+    // A folder item whose copy stopped half way: what was copied stays.
+    const std::wstring tree = MakeFolder(L"tree");
+    WriteBytes(tree + L"\\a.txt", "a");
+    ProcessItem(WideToUtf8(tree), "'dated'", sys);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\tree\\a.txt"), "a");
+    CloseHandle(held);
 }
 
 } // namespace

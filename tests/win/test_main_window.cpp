@@ -260,6 +260,86 @@ TEST_F(MainWindow, StoredPatternThatFailsIsRefusedOnceInFolderModeAndTwiceInFile
     }
 }
 
+TEST_F(MainWindow, AFormatWhoseDateTextIsNoNameIsRefusedAndTheBoxGoesBack)
+{
+    struct Case { const wchar_t* format; std::wstring message; };
+    const Case cases[] = {
+        {L"'..'", L"日付フォーマットの結果「..」は、ファイル名やフォルダ名に使えません。"},
+        {L"'.'", L"日付フォーマットの結果「.」は、ファイル名やフォルダ名に使えません。"},
+        {L"''", L"日付フォーマットの結果「」は、ファイル名やフォルダ名に使えません。"},
+        {L"'NUL'", L"日付フォーマットの結果「NUL」は、ファイル名やフォルダ名に使えません。"},
+        {L"yyyy' '", L"日付フォーマットの結果「2004 」は、ファイル名やフォルダ名に使えません。"},
+        {L"hh:mm", kRefusal},
+    };
+    for (const bool folderMode : {true, false}) {
+        HistoryType = folderMode;
+        Open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(WideToUtf8(c.format));
+            DialogAnswerer answerer;
+            HWND edit = ComboEdit(window->DateFormat.Handle());
+            SetFocus(edit);
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.format));
+            // Judged whole once the user is done with it: "yyyy." or "'NU"
+            // may be on the way to a usable format.
+            if (c.message != kRefusal) {
+                EXPECT_TRUE(answerer.Dialogs().empty());
+                SetFocus(window->rbFolder.Handle());
+                PumpMessages();
+            }
+            ASSERT_EQ(answerer.Dialogs().size(), 1u);
+            EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+            EXPECT_EQ(answerer.Dialogs()[0].text, c.message);
+            EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+            EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+        }
+        window.reset();
+    }
+}
+
+TEST_F(MainWindow, OkAndADropJudgeTheFormatWholeAndNeitherUsesOneThatMakesNoName)
+{
+    WriteBytes(temp.Wide() + L"report.doc", "report");
+    Open();
+    SetFocus(ComboEdit(window->DateFormat.Handle()));
+    const auto typeWhole = [&](const wchar_t* format) {
+        HWND edit = ComboEdit(window->DateFormat.Handle());
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(format));
+    };
+    {
+        DialogAnswerer answerer;
+        typeWhole(L"'..'");
+        SendMessageW(window->Handle(), WM_DROPFILES,
+                     reinterpret_cast<WPARAM>(MakeDrop({temp.Wide() + L"report.doc"})), 0);
+        PumpMessages();
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_TRUE(shell.requests.empty()) << "the drop was dated with a format that makes no name";
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    }
+    {
+        DialogAnswerer answerer;
+        typeWhole(L"'NUL'");
+        Click(window->btnOk);
+        PumpMessages();
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_FALSE(Exists(ini)) << "OK stored a format that makes no name";
+        EXPECT_TRUE(IsWindow(window->Handle()));
+    }
+}
+
+TEST_F(MainWindow, AStoredFormatWhoseDateTextIsNoNameIsRefusedAtOpening)
+{
+    WriteBytes(ini, "[Section]\r\nDateFormat=\"'..'\"\r\n");
+    DialogAnswerer answerer;
+    Open();
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"日付フォーマットの結果「..」は、ファイル名やフォルダ名に使えません。");
+    EXPECT_EQ(window->DateFormat.Text(), L"");
+    EXPECT_EQ(Sample(), L"20040214");
+}
+
 TEST_F(MainWindow, StoredPositionOutsideTheListSelectsNothing)
 {
     WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateAddPosition=5\r\n");

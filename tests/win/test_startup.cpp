@@ -234,10 +234,10 @@ TEST_F(Startup, AWildcardLeavesOutHiddenAndSystemItemsAndTodaysCopies)
     const std::wstring all = temp.Wide() + L"*";
     const std::wstring dir = temp.Wide();
 
-    // Folder mode: today's date folder is no item; an earlier one is.
+    // Folder mode: today's date folder is no item, nor an earlier one.
     HistoryType = true;
     EXPECT_EQ(ExpandWildcards(all, "yyyy-mm-dd", system),
-              (std::vector<std::wstring>{dir + L"2004-02-13", dir + L"a.txt", dir + L"b2004-02-14.txt"}));
+              (std::vector<std::wstring>{dir + L"a.txt", dir + L"b2004-02-14.txt"}));
     // File-name mode: a copy made today is no item, whatever its kind.
     HistoryType = false;
     DateAddPosition = 1;
@@ -249,6 +249,30 @@ TEST_F(Startup, AWildcardLeavesOutHiddenAndSystemItemsAndTodaysCopies)
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"h*", "yyyy-mm-dd", system).empty());
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"s.*", "yyyy-mm-dd", system).empty());
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"b*.txt", "yyyy-mm-dd", system).empty());
+}
+
+TEST_F(Startup, AWildcardIsThePatternAsTypedAndLeavesOutNamesEndingInADotOrABlank)
+{
+    for (const wchar_t* name : {L"noext", L"with.txt", L"ab", L"ab.txt"})
+        MakeFile(name);
+    // Only through \\?\ do such names come to be; no ordinary path reaches them.
+    for (const wchar_t* name : {L"trail.", L"blank "})
+        WriteBytes(L"\\\\?\\" + temp.Wide() + name, "unreachable");
+    const std::wstring dir = temp.Wide();
+    HistoryType = false;
+    DateAddPosition = 1;
+    struct Case { const wchar_t* typed; std::vector<std::wstring> matches; };
+    const Case cases[] = {
+        {L"*.", {dir + L"ab", dir + L"noext"}},
+        {L"a?.", {dir + L"ab"}},
+        {L"*.txt", {dir + L"ab.txt", dir + L"with.txt"}},
+        {L"*", {dir + L"ab", dir + L"ab.txt", dir + L"noext", dir + L"with.txt"}},
+        {L"tra*", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpandWildcards(dir + c.typed, "'-x'", system), c.matches) << WideToUtf8(c.typed);
+    for (const wchar_t* name : {L"trail.", L"blank "})
+        DeleteFileW((L"\\\\?\\" + temp.Wide() + name).c_str());
 }
 
 TEST(Wildcards, MatchTheLongNameAsTheFileSearchDoes)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "Version.h"
 #include "ChildProcess.h"
@@ -168,15 +170,27 @@ TEST_F(TomeloExe, AShortAliasIsDatedUnderItsLongName)
     EXPECT_EQ(ReadBytes(temp.Wide() + L"new-Quarterly report.doc"), ReadBytes(item));
 }
 
-TEST_F(TomeloExe, APatternTheWindowWouldRefuseReachesTheEngine)
+TEST_F(TomeloExe, AStoredPatternThatMakesNoNameIsRefusedBeforeAnythingIsMade)
 {
-    // A backslash in the date text: the window refuses it, batch mode
-    // passes it on, and the copy lands in a folder below.
-    Settings("DateFormat=\"'x\\y'\"\r\n");
+    // A backslash in the date text would put the copy in a folder below;
+    // ".." would put it in the parent folder, over an unrelated file there.
+    struct Case { const char* stored; const wchar_t* shown; };
+    const Case cases[] = {{"\"'x\\y'\"", L"'x\\y'"}, {"\"'..'\"", L"'..'"}, {"\"hh:nn\"", L"hh:nn"}};
     CreateDirectoryW((temp.Wide() + L"x").c_str(), nullptr);
-    const std::wstring item = MakeFile(L"report.doc");
-    Run(Quote(item));
-    EXPECT_EQ(ReadBytes(temp.Wide() + L"x\\y\\report.doc"), "report.doc");
+    CreateDirectoryW((temp.Wide() + L"sub").c_str(), nullptr);
+    const std::wstring item = temp.Wide() + L"sub\\report.doc";
+    WriteBytes(item, "report in sub");
+    const std::wstring unrelated = MakeFile(L"report.doc");
+    for (const Case& c : cases) {
+        Settings(std::string("DateFormat=") + c.stored + "\r\n");
+        const ChildRun run = Run(Quote(item), 1);
+        ASSERT_EQ(run.dialogs.size(), 1u) << c.stored;
+        ExpectTheHiddenOwner(run.dialogs);
+        EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
+        EXPECT_EQ(run.dialogs[0].text, PathMessageW(kUnusableFormatSentence, c.shown));
+    }
+    EXPECT_FALSE(Exists(temp.Wide() + L"x\\y"));
+    EXPECT_EQ(ReadBytes(unrelated), "report.doc") << "the file in the parent folder was replaced";
 }
 
 TEST_F(TomeloExe, AMissingItemDoesNotStopTheOthers)
@@ -427,6 +441,157 @@ TEST_F(TomeloExe, AMessageNamingALongPathStaysNarrowerThan800PixelsAt96And144Dpi
         EXPECT_EQ(run.dialogs[0].text, PathMessageW(kTooLongSentence, longItem));
         EXPECT_LT(run.dialogs[0].width, 800) << dpi << " dpi";
         EXPECT_GT(run.dialogs[0].width, 0);
+    }
+}
+
+// The same program run with its own answer to every dialog.
+ChildRun RunAnswering(const std::wstring& app, const std::wstring& arguments, const std::wstring& folder, int answer)
+{
+    ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\" " + arguments, folder, answer);
+    EXPECT_TRUE(run.finished);
+    return run;
+}
+
+TEST_F(TomeloExe, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoIt)
+{
+    struct Mode { const char* settings; const wchar_t* copy; };
+    const Mode modes[] = {
+        {"DateFormat=\"'dated'\"\r\n", L"dated\\proj"},
+        {"HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-gen'\"\r\n", L"proj-gen"},
+    };
+    int n = 0;
+    for (const Mode& mode : modes) {
+        Settings(mode.settings);
+        for (const int answer : {IDYES, IDNO}) {
+            const std::wstring base = temp.Wide() + L"case" + std::to_wstring(n++) + L"\\";
+            CreateDirectoryW(base.c_str(), nullptr);
+            CreateDirectoryW((base + L"proj").c_str(), nullptr);
+            WriteBytes(base + L"proj\\a.txt", "first");
+            const ChildRun first = RunAnswering(app, Quote(base + L"proj"), temp.Wide(), IDCANCEL);
+            EXPECT_TRUE(first.dialogs.empty()) << Describe(first.dialogs);
+            ASSERT_EQ(ReadBytes(base + mode.copy + L"\\a.txt"), "first");
+
+            WriteBytes(base + L"proj\\a.txt", "second");
+            const ChildRun second = RunAnswering(app, Quote(base + L"proj"), temp.Wide(), answer);
+            const std::string label = WideToUtf8(mode.copy) + (answer == IDYES ? " replace" : " skip");
+            EXPECT_FALSE(second.dialogs.empty()) << label << ": the shell asked nothing";
+            EXPECT_EQ(ReadBytes(base + mode.copy + L"\\a.txt"), answer == IDYES ? "second" : "first") << label;
+            EXPECT_FALSE(Exists(base + mode.copy + L"\\proj")) << label << ": nested in its first copy";
+            EXPECT_FALSE(Exists(base + mode.copy + L"\\a.txt\\")) << label;
+        }
+    }
+}
+
+TEST_F(TomeloExe, APatternEndingInADotTakesOnlyNamesWithoutAnExtension)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    struct Case { const wchar_t* argument; std::vector<const wchar_t*> dated; std::vector<const wchar_t*> not_; };
+    const Case cases[] = {
+        {L"*.", {L"noext-x", L"ab-x"}, {L"with-x.txt", L"ab-x.txt"}},
+        {L"a?.", {L"ab-x"}, {L"ab-x.txt", L"noext-x"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::wstring folder = L"set" + std::to_wstring(n++) + L"\\";
+        CreateDirectoryW((temp.Wide() + folder).c_str(), nullptr);
+        for (const wchar_t* name : {L"noext", L"with.txt", L"ab", L"ab.txt"})
+            WriteBytes(temp.Wide() + folder + name, WideToUtf8(name));
+        Run(folder + c.argument);
+        for (const wchar_t* name : c.dated)
+            EXPECT_TRUE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
+        for (const wchar_t* name : c.not_)
+            EXPECT_FALSE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
+    }
+}
+
+// The entries of a folder, by name.
+std::set<std::wstring> Entries(const std::wstring& folder)
+{
+    std::set<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().wstring());
+    return names;
+}
+
+// What running something added to a folder, by name.
+std::set<std::wstring> Added(const std::wstring& folder, const std::function<void()>& run)
+{
+    const std::set<std::wstring> before = Entries(folder);
+    run();
+    std::set<std::wstring> added = Entries(folder);
+    for (const std::wstring& name : before)
+        added.erase(name);
+    return added;
+}
+
+TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
+{
+    // A year's shape is four digits whatever today is: the earlier date
+    // folders' names hold no dependence on today's date.
+    Settings("DateFormat=\"'v'yyyy\"\r\n");
+    const std::wstring work = temp.Wide() + L"work\\";
+    CreateDirectoryW(work.c_str(), nullptr);
+    for (const wchar_t* earlier : {L"v1999", L"v2000"}) {
+        CreateDirectoryW((work + earlier).c_str(), nullptr);
+        WriteBytes(work + earlier + L"\\a.txt", "earlier");
+    }
+    CreateDirectoryW((work + L"proj").c_str(), nullptr);
+    WriteBytes(work + L"a.txt", "a");
+    const std::set<std::wstring> made = Added(work, [&] { Run(Quote(work + L"*")); });
+    ASSERT_EQ(made.size(), 1u) << "one date folder";
+    EXPECT_EQ(Entries(work + *made.begin()), (std::set<std::wstring>{L"a.txt", L"proj"}));
+
+    // File-name mode: report-v1999.doc would become report.doc's dated copy
+    // and, sorted after it, replace it.
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-v'yyyy\"\r\n");
+    const std::wstring docs = temp.Wide() + L"docs\\";
+    CreateDirectoryW(docs.c_str(), nullptr);
+    WriteBytes(docs + L"report.doc", "today's original");
+    WriteBytes(docs + L"report-v1999.doc", "an earlier generation");
+    WriteBytes(docs + L"memo-v1999.doc", "a dated original");
+    const std::set<std::wstring> dated = Added(docs, [&] { Run(Quote(docs + L"*.doc")); });
+    ASSERT_EQ(dated.size(), 2u);
+    for (const std::wstring& name : dated) {
+        const std::string expected = name.starts_with(L"report") ? "today's original" : "a dated original";
+        EXPECT_EQ(ReadBytes(docs + name), expected) << WideToUtf8(name);
+    }
+}
+
+TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    MakeFile(L"trail");
+    // "trail." is made through \\?\, which keeps the dot.
+    WriteBytes(L"\\\\?\\" + temp.Wide() + L"trail.", "with the dot");
+    const ChildRun run = Run(L"trail. \" \"", 2);
+    ASSERT_EQ(run.dialogs.size(), 2u);
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kTrailingDotSentence, temp.Wide() + L"trail."));
+    EXPECT_EQ(run.dialogs[1].text, PathMessageW(kTrailingDotSentence, temp.Wide() + L" "));
+    EXPECT_FALSE(Exists(temp.Wide() + L"trail-x")) << "another item was dated";
+
+    // A wildcard leaves it out; the item behind \\?\ is dated by its
+    // ordinary path, and refused where that would name another.
+    Run(L"trai*");
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"trail-x"), "trail");
+    const std::wstring report = MakeFile(L"report.doc");
+    const ChildRun verbatim = Run(Quote(L"\\\\?\\" + report) + L" " + Quote(L"\\\\?\\" + temp.Wide() + L"trail."), 1);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"report-x.doc"), "report.doc");
+    ASSERT_EQ(verbatim.dialogs.size(), 1u);
+    EXPECT_EQ(verbatim.dialogs[0].text, PathMessageW(kTrailingDotSentence, L"\\\\?\\" + temp.Wide() + L"trail."));
+    DeleteFileW((L"\\\\?\\" + temp.Wide() + L"trail.").c_str());
+}
+
+TEST_F(TomeloExe, AVeryLongPathIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
+{
+    Settings("DateFormat=\"'dated'\"\r\n");
+    const std::wstring item = temp.Wide() + std::wstring(30000, L'x');
+    for (DWORD dpi : {96u, 144u}) {
+        const SystemDpi system(dpi);
+        const ChildRun run = Run(Quote(item), 1);
+        ASSERT_EQ(run.dialogs.size(), 1u);
+        EXPECT_NE(run.dialogs[0].text.find(L"\n…\n"), std::wstring::npos);
+        EXPECT_GT(run.dialogs[0].height, 0);
+        EXPECT_LT(run.dialogs[0].height, GetSystemMetrics(SM_CYSCREEN)) << dpi << " dpi";
     }
 }
 

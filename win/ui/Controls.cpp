@@ -142,5 +142,7 @@ void TComboBox::Notify(WORD code)
         Raise(OnChange);
     } else if (code == CBN_EDITCHANGE) {
         Raise(OnChange);
+    } else if (code == CBN_KILLFOCUS) {
+        Raise(OnExit);
     }
 }

@@ -75,6 +75,9 @@ public:
 
     Event OnClick;
     Event OnChange;
+    // The focus has left the control (raised by the combo box, whose text is
+    // judged whole once the user is done with it).
+    Event OnExit;
 
 protected:
     static void Raise(const Event& e) { if (e) e(); }
@@ -128,7 +131,7 @@ public:
     void SetComboText(const std::wstring& text);
     // Picking an entry: with an edit field, the text becomes the entry, then
     // OnClick, then OnChange; a list-only box raises OnChange. Each edit of
-    // the text raises OnChange.
+    // the text raises OnChange; the focus leaving it raises OnExit.
     void Notify(WORD code) override;
 
 private:
