@@ -33,4 +33,4 @@ after=$(cd "$kit" && ls -A)
 [ "$after" = "$(printf '%s\n' $before logs tomelo-test-report.txt | sort)" ] ||
   fail "the run left more in its folder than the report and logs/:"$'\n'"$after"
 echo "== the kit's report"
-tr -d '\r' <"$report" | sed -n '1,/^$/p'
+tr -d '\r' <"$report"

@@ -1,5 +1,6 @@
 #include "GtestLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -41,10 +42,10 @@ GtestLog ReadGtestLog(const std::string& output)
             log.skips.push_back({test, message});
             test.clear();
         } else if (StartsWith(line, "[==========] ") && line.find(" ran.") != std::string::npos) {
-            log.ran = std::atoi(line.c_str() + 13);
+            log.ran = std::max(log.ran, 0) + std::atoi(line.c_str() + 13);
             test.clear();
         } else if (StartsWith(line, "[  PASSED  ] ")) {
-            log.passed = std::atoi(line.c_str() + 13);
+            log.passed += std::atoi(line.c_str() + 13);
         } else if (!test.empty()) {
             message += (message.empty() ? "" : "\n") + line;
         }

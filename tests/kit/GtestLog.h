@@ -1,6 +1,7 @@
 #pragma once
 // What a GoogleTest program's output says: how many tests passed, failed and
-// were skipped, with each failure's messages and each skip's reason.
+// were skipped, with each failure's messages and each skip's reason. The
+// outputs of several programs one after another (ctest's log) add up.
 #include <string>
 #include <vector>
 

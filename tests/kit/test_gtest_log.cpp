@@ -50,6 +50,20 @@ TEST(GtestLog, AProgramThatDiesNamesTheTestItDiedIn)
     EXPECT_EQ(log.unfinished.message, "about to fall");
 }
 
+TEST(GtestLog, TheOutputsOfSeveralProgramsAddUp)
+{
+    const std::string one = "[ RUN      ] A.One\n[       OK ] A.One (0 ms)\n"
+                            "[==========] 1 test from 1 test suite ran. (1 ms total)\n[  PASSED  ] 1 test.\n";
+    const std::string two = "[ RUN      ] B.One\n[       OK ] B.One (0 ms)\n[ RUN      ] B.Two\nwrong\n"
+                            "[  FAILED  ] B.Two (0 ms)\n"
+                            "[==========] 2 tests from 1 test suite ran. (1 ms total)\n[  PASSED  ] 1 test.\n";
+    const GtestLog log = ReadGtestLog(one + two);
+    EXPECT_EQ(log.ran, 3);
+    EXPECT_EQ(log.passed, 2);
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_EQ(log.failures[0].test, "B.Two");
+}
+
 TEST(GtestLog, NoOutputIsNoSummary)
 {
     const GtestLog log = ReadGtestLog("");
