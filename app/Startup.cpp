@@ -57,7 +57,7 @@ struct Argument {
 
 void RefuseNoMatch(const std::wstring& typed, const System& sys)
 {
-    sys.shell.ShowMessage(PathMessage(kNoMatchSentence, WideToUtf8(typed)), kCaption, kMbOk | kMbIconWarning);
+    WarnNaming(sys.shell, kNoMatchSentence, WideToUtf8(typed));
 }
 
 // Each argument to its end, the shell's copy included, before the next.
@@ -179,8 +179,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNa
         const auto ordinary = OrdinaryForm(*verbatim);
         if (!ordinary) {
             const bool tooLong = Utf16Length(*verbatim) >= kMaxPathUnits;
-            messages.ShowMessage(PathMessage(tooLong ? kTooLongSentence : kTrailingDotSentence, *verbatim), kCaption,
-                                 kMbOk | kMbIconWarning);
+            WarnNaming(messages, tooLong ? kTooLongSentence : kTrailingDotSentence, *verbatim);
             return std::nullopt;
         }
         typed = Utf8ToWide(*ordinary);
@@ -191,8 +190,7 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNa
         trimmed.pop_back();
     const std::wstring last = trimmed.substr(LastComponentStart(trimmed));
     if (IsUnreachableName(last)) {
-        const std::wstring shown = AbsoluteFolderOf(trimmed) + last;
-        messages.ShowMessage(PathMessage(kTrailingDotSentence, WideToUtf8(shown)), kCaption, kMbOk | kMbIconWarning);
+        WarnNaming(messages, kTrailingDotSentence, WideToUtf8(AbsoluteFolderOf(trimmed) + last));
         return std::nullopt;
     }
     const std::wstring full = FullPath(typed);

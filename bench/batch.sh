@@ -4,19 +4,21 @@
 # (bench/shfileop_baseline.cpp), timed inside Wine from CreateProcessW to
 # the end of the wait (bench/launch.cpp), in alternating rounds. Prints each
 # size's median of the per-round ratios and their spread.
-# Usage: bench/batch.sh [ROUNDS]   (default 15; prints figures, it is no test)
+# Usage: bench/batch.sh [ARCH] [ROUNDS]   (win64 or win32, default win64;
+# 15 rounds by default; prints figures, it is no test)
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-rounds=${1:-15}
+arch=${1:-win64}
+rounds=${2:-15}
 cd "$(dirname "$0")/.."
 here=$(pwd)
-. bench/prologue.sh tomelo shfileop_baseline bench_launch
+. bench/prologue.sh "$arch" tomelo shfileop_baseline bench_launch
 
-work=$here/build/win64/bench
+work=$here/$bench_build/bench
 rm -rf "$work" && mkdir -p "$work/app" "$work/items"
-cp build/win64/tomelo.exe build/win64/shfileop_baseline.exe build/win64/bench_launch.exe "$work/app/"
+cp "$bench_build"/tomelo.exe "$bench_build"/shfileop_baseline.exe "$bench_build"/bench_launch.exe "$work/app/"
 # Folder mode, a date folder without date elements: "dated".
 printf '[Section]\r\nHistoryType=1\r\nDateFormat="'"'"'dated'"'"'"\r\n' > "$work/app/tomelo.ini"
 app=$(winepath -w "$work/app")

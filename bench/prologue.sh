@@ -1,9 +1,21 @@
 # Sourced by the benches, from the repository's root: the packages, a
-# win64 build of the targets named, and a running Wine.
-# Usage: . bench/prologue.sh TARGET...
+# build of the targets named for one architecture (win64 or win32), and a
+# running Wine.
+# Usage: . bench/prologue.sh ARCH TARGET...
+arch=$1
+shift
+case "$arch" in
+  win64|win32) ;;
+  *) echo "bench: the architecture is win64 or win32, not '$arch'" >&2; exit 2 ;;
+esac
 ./scripts/setup.sh
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target "$@" >/dev/null
-. scripts/wine-env.sh build/win64
+if [ "$arch" = win32 ] && ! ./scripts/runs-32bit-code.sh; then
+  echo "bench: this machine's kernel does not run 32-bit code; the win32 programs cannot be timed here" >&2
+  exit 1
+fi
+cmake --preset "$arch" >/dev/null
+cmake --build --preset "$arch" --target "$@" >/dev/null
+bench_build=build/$arch
+. scripts/wine-env.sh "$bench_build"
 trap wine_stop EXIT
 wine_start

@@ -1,7 +1,9 @@
 // The least a program can do to make the same copies as tomelo.exe in
 // folder mode: per item its full path, one attribute query, the date folder
-// made when it is missing, and one SHFileOperationW with the same request,
-// owned by a hidden window. Arguments: the date folder's name, then items.
+// made when it is missing, and one SHFileOperationW with the same request
+// (into the date folder itself, which the shell puts the item in), owned by
+// a hidden window; a date folder made for a copy that did not happen is
+// removed again. Arguments: the date folder's name, then items.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -20,18 +22,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
             continue;
         const std::wstring dir(full, name);
         const std::wstring dateFolder = dir + folder;
+        bool made = false;
         if (GetFileAttributesW(dateFolder.c_str()) == INVALID_FILE_ATTRIBUTES)
-            CreateDirectoryW(dateFolder.c_str(), nullptr);
+            made = CreateDirectoryW(dateFolder.c_str(), nullptr) != FALSE;
         // Lists of one name: each ends in a zero, the list in a second one.
         const std::wstring from = std::wstring(full) + L'\0';
-        const std::wstring to = dateFolder + L"\\" + name + L'\0';
+        const std::wstring to = dateFolder + L'\0';
         SHFILEOPSTRUCTW op{};
         op.hwnd = owner;
         op.wFunc = FO_COPY;
         op.pFrom = from.c_str();
         op.pTo = to.c_str();
         op.fFlags = FOF_ALLOWUNDO;
-        SHFileOperationW(&op);
+        if ((SHFileOperationW(&op) != 0 || op.fAnyOperationsAborted) && made)
+            RemoveDirectoryW(dateFolder.c_str());
     }
     LocalFree(args);
     return 0;

@@ -21,12 +21,6 @@ std::string NameList(const std::string& path)
     return list;
 }
 
-// The product's own warning, owned like the shell's dialogs.
-void Warn(const std::string& textUtf8, const System& sys)
-{
-    sys.shell.ShowMessage(textUtf8, kCaption, kMbOk | kMbIconWarning);
-}
-
 // Tells the user and gives true when the copy cannot be made for a path
 // that is too long; then nothing at all is made for the item.
 bool RefusedForLength(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
@@ -35,24 +29,29 @@ bool RefusedForLength(const std::string& source, bool sourceIsFolder, const std:
     const std::string tooLong = TooLongPathOfCopy(source, sourceIsFolder, folderToMake, destination, sys);
     if (tooLong.empty())
         return false;
-    Warn(PathMessage(kTooLongSentence, tooLong), sys);
+    WarnNaming(sys.shell, kTooLongSentence, tooLong);
     return true;
 }
 
 } // namespace
+
+void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path)
+{
+    shell.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
+}
 
 void ProcessItem(std::string path, std::string pattern, const System& sys)
 {
     // Refused before anything is asked of the disk: listing a drive to
     // measure it would take all day, and there is no beside to copy to.
     if (IsRoot(path)) {
-        Warn(PathMessage(kRootSentence, path), sys);
+        WarnNaming(sys.shell, kRootSentence, path);
         return;
     }
     // The ordinary path drops a closing dot or blank: the shell would copy
     // another item, or make a copy that no ordinary path reaches.
     if (EndsInDotOrBlank(ExtractFileName(path))) {
-        Warn(PathMessage(kTrailingDotSentence, path), sys);
+        WarnNaming(sys.shell, kTrailingDotSentence, path);
         return;
     }
     const std::uint32_t attributes = sys.shell.FileAttributes(path);
@@ -63,7 +62,7 @@ void ProcessItem(std::string path, std::string pattern, const System& sys)
         // else entirely.
         const std::string folder = MakeFolderName(pattern, sys);
         if (!IsUsableName(folder)) {
-            Warn(PathMessage(kUnusableFormatSentence, pattern), sys);
+            WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
             return;
         }
         const std::string dateFolder = ExtractFilePath(path) + folder;
@@ -73,22 +72,22 @@ void ProcessItem(std::string path, std::string pattern, const System& sys)
         return;
     }
     if (HoldsForbiddenCharacter(MakeDateText(pattern, sys))) {
-        Warn(PathMessage(kUnusableFormatSentence, pattern), sys);
+        WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
         return;
     }
     const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
     if (ExtractFileName(path) == newName) {
-        Warn(SameNameMessage(newName), sys);
+        sys.shell.ShowMessage(SameNameMessage(newName), kCaption, kMbOk | kMbIconWarning);
         return;
     }
     if (!IsUsableName(newName)) {
-        Warn(PathMessage(kUnusableNameSentence, newName), sys);
+        WarnNaming(sys.shell, kUnusableNameSentence, newName);
         return;
     }
     const std::string destination = ExtractFilePath(path) + newName;
     // Within the path's limit, yet more than one name may hold.
     if (Utf16Length(newName) > kMaxNameUnits) {
-        Warn(PathMessage(kTooLongSentence, destination), sys);
+        WarnNaming(sys.shell, kTooLongSentence, destination);
         return;
     }
     if (RefusedForLength(path, isFolder, "", destination, sys))

@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include "System.h"
+
+// The product's warning that names a path (or a format, or a name): the
+// sentence, then the path in lines; owned like the shell's dialogs.
+void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path);
 
 // The dated copy of one file or folder in the mode of the settings. Returns
 // when the shell's copy, with all its questions, is over; raises nothing.

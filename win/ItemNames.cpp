@@ -1,5 +1,6 @@
 #include "ItemNames.h"
 
+#include "CopyEngine.h"
 #include "Messages.h"
 #include "WinText.h"
 
@@ -15,5 +16,5 @@ void RefuseInvalidName(const std::wstring& item, Shell& messages)
 {
     // Shown with U+FFFD in place of each unpaired surrogate: the unit count,
     // and so the lines, stay those of the name.
-    messages.ShowMessage(PathMessage(kInvalidNameSentence, WideToUtf8(item)), kCaption, kMbOk | kMbIconWarning);
+    WarnNaming(messages, kInvalidNameSentence, WideToUtf8(item));
 }

@@ -1,0 +1,91 @@
+// What a wildcard leaves out, and the names Windows' ordinary paths read as
+// something else, for any pattern, date, name and path.
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "Generations.h"
+#include "DatedNames.h"
+#include "NameRules.h"
+#include "Settings.h"
+#include "uPath.h"
+
+namespace {
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(DateTime t) : t_(t) {}
+    DateTime Now() const override { return t_; }
+
+private:
+    DateTime t_;
+};
+
+std::string NonDigits(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            out.push_back(c);
+    }
+    return out;
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const FormatSettings fs = fuzz::TestFormatSettings();
+
+    fuzz::Input in(data, size);
+    const std::uint8_t mode = in.Byte();
+    const FixedClock clock(fuzz::ValidDate(in));
+    const DateContext ctx{clock, fs};
+    const std::string name = in.Line();
+    const std::string other = in.Line();
+    const std::string pattern = in.Rest();
+
+    // Today's date text has its own shape, and a name of that shape has its
+    // characters between the digit runs.
+    const std::string d = MakeDateText(pattern, ctx);
+    if (!d.empty())
+        FUZZ_CHECK(HasDateShape(d, pattern, ctx));
+    if (HasDateShape(name, pattern, ctx))
+        FUZZ_CHECK(NonDigits(name) == NonDigits(d));
+
+    // A usable name holds nothing that makes it another.
+    if (IsUsableName(name))
+        FUZZ_CHECK(!name.empty() && !HoldsForbiddenCharacter(name) && !EndsInDotOrBlank(name) &&
+                   !IsReservedDeviceName(name) && name != "." && name != "..");
+
+    // The ordinary form drops the prefix alone; any other path stays itself.
+    if (const auto ordinary = OrdinaryForm(name)) {
+        if (StartsWith(name, "\\\\?\\UNC\\") || StartsWith(name, "\\\\?\\unc\\"))
+            FUZZ_CHECK(*ordinary == "\\\\" + name.substr(8));
+        else if (StartsWith(name, "\\\\?\\") && *ordinary != name)
+            FUZZ_CHECK(*ordinary == name.substr(4));
+        FUZZ_CHECK(!StartsWith(*ordinary, "\\\\?\\"));
+    } else {
+        FUZZ_CHECK(StartsWith(name, "\\\\?\\"));
+    }
+
+    // Never is a match left out that carries no date, nor, in folder mode, a
+    // file; and of two matches only one can be the other's generation.
+    HistoryType = (mode & 1) != 0;
+    DateAddPosition = (mode >> 1) & 1;
+    const std::vector<WildcardMatch> matches = {{"C:\\w\\" + name, (mode & 4) != 0}, {"C:\\w\\" + other, false}};
+    const std::vector<bool> earlier =
+        EarlierGenerations(matches, pattern, ctx, [](const std::string& a, const std::string& b) { return a < b; });
+    FUZZ_CHECK(earlier.size() == matches.size());
+    FUZZ_CHECK(!(earlier[0] && earlier[1]));
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (HistoryType)
+            FUZZ_CHECK(!earlier[i] || matches[i].isFolder);
+        else if (earlier[i])
+            FUZZ_CHECK(CarriesDate(matches[i].path, pattern, DateAddPosition, ctx));
+    }
+    ResetSettings();
+    return 0;
+}
