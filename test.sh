@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds all three presets and runs every test: natively, then under Wine,
-# on the 64-bit and on the 32-bit program.
+# on the 64-bit and on the 32-bit program. The Japanese prefix's tests run
+# as a user of Windows runs them, from the test kit unpacked outside the
+# repository; the Western prefixes' and the build's own through ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
+
+echo "== the CI workflow, linted"
+node scripts/workflow-lint/lint.cjs .github/workflows/*.yml
 
 cmake --preset linux >/dev/null
 cmake --build --preset linux
@@ -17,11 +22,22 @@ cmake --build --preset win64
 echo "== native tests"
 ctest --preset linux
 
-echo "== tests under Wine, 64-bit"
-xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win64
+version=$(sed -n 's/^project(Tomelo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The programs that the kit runs in the Japanese prefix; ctest runs the rest.
+kit_programs='^(core_tests|win_tests|utf8_tests)$'
+for preset in win64 win32; do
+  ./scripts/test-kit.sh "build/$preset" "build/$preset/tomelo-$version-tests-$preset.zip"
+done
+
+echo "== tests under Wine, 64-bit: the test kit"
+xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/run-test-kit.sh build/win64 "build/win64/tomelo-$version-tests-win64.zip"
+echo "== tests under Wine, 64-bit: the Western prefixes and the build's own"
+xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win64 -E "$kit_programs"
 if ./scripts/runs-32bit-code.sh; then
-  echo "== tests under Wine, 32-bit"
-  xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win32
+  echo "== tests under Wine, 32-bit: the test kit"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/run-test-kit.sh build/win32 "build/win32/tomelo-$version-tests-win32.zip"
+  echo "== tests under Wine, 32-bit: the Western prefixes and the build's own"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win32 -E "$kit_programs"
 else
-  echo "== tests under Wine, 32-bit: built, not run (this machine's kernel does not run 32-bit code)"
+  echo "== tests under Wine, 32-bit: built and packed, not run (this machine's kernel does not run 32-bit code)"
 fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows release of the committed tree (HEAD) and writes
 #   dist/tomelo-<version>-win32.zip, dist/tomelo-<version>-win64.zip,
+#   dist/tomelo-<version>-tests-win32.zip, -tests-win64.zip (the test kits:
+#   the same tomelo.exe, every test program and run-tests.cmd),
 #   dist/SHA256SUMS.
 # The same commit gives the same bytes: the sources come from `git archive`
 # into a fresh folder, the executables carry no time stamp and no build
@@ -63,8 +65,8 @@ build_release() {
       win64) triple=x86_64-w64-mingw32 ;;
     esac
     echo "== $preset in $work"
-    # The release needs no tests; the tests check the same build flags.
-    (cd "$work/src" && cmake --preset "$preset" -DTOMELO_TESTS=OFF >/dev/null &&
+    # The program first; its tests, for the kit, from the same build.
+    (cd "$work/src" && cmake --preset "$preset" >/dev/null &&
       cmake --build --preset "$preset" --target tomelo >/dev/null)
     "$here/scripts/check-executables.sh" "$work/src/build/$preset/tomelo.exe"
 
@@ -82,8 +84,14 @@ build_release() {
     # -X: no owner or extra time fields; -D: no folder entries; the order is
     # the order of the arguments.
     (cd "$stage" && zip -X -D -9 -q "$zip" tomelo.exe readme.txt LICENSE THIRD-PARTY-NOTICES.txt)
+
+    echo "== $preset test kit"
+    (cd "$work/src" && cmake --build --preset "$preset" >/dev/null)
+    "$work/src/scripts/test-kit.sh" "$work/src/build/$preset" "$out/tomelo-$version-tests-$preset.zip" \
+      "$stage/tomelo.exe" "$commit_time"
   done
-  (cd "$out" && sha256sum "tomelo-$version-win32.zip" "tomelo-$version-win64.zip" >SHA256SUMS)
+  (cd "$out" && sha256sum "tomelo-$version-win32.zip" "tomelo-$version-win64.zip" \
+    "tomelo-$version-tests-win32.zip" "tomelo-$version-tests-win64.zip" >SHA256SUMS)
   rm -rf "$work"
 }
 
@@ -95,19 +103,16 @@ if $verify; then
   build_release "$here/dist"
   build_release "$second"
   echo "== comparing the two builds"
-  if cmp "$here/dist/SHA256SUMS" "$second/SHA256SUMS" &&
-    cmp "$here/dist/tomelo-$version-win32.zip" "$second/tomelo-$version-win32.zip" &&
-    cmp "$here/dist/tomelo-$version-win64.zip" "$second/tomelo-$version-win64.zip"; then
-    result="identical"
-  else
-    result="DIFFERENT"
-  fi
+  result="identical"
+  for f in SHA256SUMS tomelo-"$version"-{win32,win64,tests-win32,tests-win64}.zip; do
+    cmp "$here/dist/$f" "$second/$f" || result="DIFFERENT"
+  done
 else
   build_release "$here/dist"
 fi
 
 echo "== dist/"
-(cd dist && for f in *.zip; do printf '%s  %s bytes\n' "$f" "$(stat -c %s "$f")"; unzip -Z -l "$f" | sed -n '3,6p' | sed 's/^/    /'; done)
+(cd dist && for f in *.zip; do printf '%s  %s bytes\n' "$f" "$(stat -c %s "$f")"; unzip -Z -l "$f" | sed '1,2d;$d' | sed 's/^/    /'; done)
 cat dist/SHA256SUMS
 echo "== $(($(date +%s) - start)) s"
 if $verify; then

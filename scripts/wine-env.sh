@@ -73,6 +73,7 @@ wine_start() {
   # Wine links the user's folders (the desktop among them) to the host's
   # home: every prefix gets real ones, so that what the tests write (the
   # shortcuts) stays inside it. Also for a prefix made before this rule.
+  local folder
   for folder in "$WINEPREFIX"/drive_c/users/*/*; do
     if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
   done

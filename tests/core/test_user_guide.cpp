@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -23,33 +24,21 @@
 #include "PathParts.h"
 #include "PathLimits.h"
 #include "StrToInt.h"
+#include "TestFiles.h"
 #include "uPath.h"
 #include "uGlobal.h"
 #include "Version.h"
 
 namespace {
 
-// A file of the source tree, as this process names it.
-std::string SourcePath(std::string path)
+// The guide and the layouts lie beside the test program (the build and the
+// test kit put them there).
+std::filesystem::path GuidePath()
 {
-#ifdef _WIN32
-    // Under Wine the Unix root is drive Z:.
-    if (!path.empty() && path[0] == '/') {
-        for (char& c : path)
-            if (c == '/')
-                c = '\\';
-        path = "Z:" + path;
-    }
-#endif
-    return path;
+    return BesideTestProgram("readme.txt");
 }
 
-std::string GuidePath()
-{
-    return SourcePath(TOMELO_USER_GUIDE);
-}
-
-std::string ReadFile(const std::string& path)
+std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -144,7 +133,7 @@ const DateTime kGuideMoment{2026, 3, 5, 14, 7, 9, 0};
 TEST(UserGuide, IsUtf8WithAByteOrderMarkAndCrlfLineEnds)
 {
     const std::string guide = ReadGuide();
-    ASSERT_FALSE(guide.empty()) << "cannot read " << GuidePath();
+    ASSERT_FALSE(guide.empty()) << "cannot read " << GuidePath().string();
     EXPECT_EQ(guide.compare(0, kBom.size(), kBom), 0) << "Notepad needs the byte-order mark";
     EXPECT_EQ(guide.substr(guide.size() - 2), "\r\n");
     for (std::size_t i = 0; i < guide.size(); ++i) {
@@ -374,8 +363,8 @@ std::set<std::string> LayoutLabels(const std::string& header)
 TEST(UserGuide, EveryControlItQuotesIsOnTheWindows)
 {
     std::set<std::string> labels;
-    for (const char* header : {TOMELO_MAIN_LAYOUT, TOMELO_OPTION_LAYOUT}) {
-        const std::string text = ReadFile(SourcePath(header));
+    for (const char* header : {"MainLayout.h", "OptionLayout.h"}) {
+        const std::string text = ReadFile(BesideTestProgram(header));
         ASSERT_FALSE(text.empty()) << "cannot read " << header;
         labels.merge(LayoutLabels(text));
     }
@@ -428,7 +417,7 @@ TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
 // The entries of the format list, in the list's order.
 std::vector<std::string> FormatListEntries()
 {
-    const std::string layout = ReadFile(SourcePath(TOMELO_MAIN_LAYOUT));
+    const std::string layout = ReadFile(BesideTestProgram("MainLayout.h"));
     const std::size_t from = layout.find("kDateFormatEntries[]");
     const std::size_t to = layout.find("};", from);
     std::vector<std::string> entries;
@@ -529,7 +518,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          CannotWrite("…").Message() + "."};
     // The window's refusal of a character the settings file's code page
     // cannot hold is written where the window shows it.
-    const std::string window = ReadFile(SourcePath(TOMELO_MAIN_WINDOW));
+    const std::string window = ReadFile(BesideTestProgram("uMain.cpp"));
     const std::string codePage = " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
     ASSERT_NE(window.find('"' + codePage + '"'), std::string::npos) << "the main window's message has changed";
     messages.push_back("…" + codePage);

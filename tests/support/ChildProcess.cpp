@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "TestFiles.h"
+
 namespace {
 
 constexpr DWORD kBoundMs = 60000;
@@ -67,11 +69,7 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
 
 std::wstring BuiltTomeloExe()
 {
-    // Wine's drive Z: is the Unix root.
-    std::wstring path = L"Z:";
-    for (const char* p = TOMELO_EXE_UNIX_PATH; *p; ++p)
-        path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
-    return path;
+    return BesideTestProgram("tomelo.exe").wstring();
 }
 
 bool IsBatchTaskbarButton(HWND window)

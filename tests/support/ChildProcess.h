@@ -25,5 +25,6 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
 // no other window.
 bool IsBatchTaskbarButton(HWND window);
 
-// The Windows path of the tomelo.exe that this build made.
+// The tomelo.exe under test: the one beside the test program, where the
+// build and the test kit put it.
 std::wstring BuiltTomeloExe();

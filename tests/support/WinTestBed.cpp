@@ -1,17 +1,56 @@
 #include "WinTestBed.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+
+namespace {
+
+// Every temporary folder of a test run lies in one of the run's own, so that
+// a run that is stopped leaves that one folder behind at most.
+class RunFolder {
+public:
+    RunFolder()
+    {
+        wchar_t base[MAX_PATH + 1] = {};
+        GetTempPathW(MAX_PATH + 1, base);
+        path_ = std::wstring(base) + L"tomelo-tests-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~RunFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(path_), ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const std::wstring& Path() const { return path_; }
+
+private:
+    std::wstring path_;
+};
+
+const std::wstring& RunFolderPath()
+{
+    static const RunFolder folder;
+    return folder.Path();
+}
+
+} // namespace
 
 TempFolder::TempFolder()
 {
-    wchar_t base[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, base);
     static unsigned counter = 0;
     for (;;) {
-        wide_ = std::wstring(base) + L"tomelo-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(++counter) + L"\\";
+        wide_ = RunFolderPath() + std::to_wstring(++counter) + L"\\";
         if (CreateDirectoryW(wide_.c_str(), nullptr))
             break;
+        // No temporary folder at all: every test would fail, none should hang.
+        if (GetLastError() != ERROR_ALREADY_EXISTS) {
+            std::fprintf(stderr, "cannot make a temporary folder in %ls (error %lu)\n", RunFolderPath().c_str(),
+                         GetLastError());
+            std::abort();
+        }
     }
 }
 

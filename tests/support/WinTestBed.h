@@ -1,7 +1,8 @@
 #pragma once
-// The real machine for in-process tests under Wine: the real shell, profile
-// service and regional data in the program's UTF-8, with the clock fixed at
-// 14 February 2004.
+// The real machine for in-process tests, on Windows or under Wine (which
+// one, and its code page: TestSystem.h): the real shell, profile service and
+// regional data in the program's UTF-8, with the clock fixed at 14 February
+// 2004.
 #include <windows.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "Application.h"
 #include "Fakes.h"
 #include "Messages.h"
+#include "TestSystem.h"
 #include "WinFormatSettings.h"
 #include "WinProfileService.h"
 #include "WinShell.h"

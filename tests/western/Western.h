@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "TestSystem.h"
+
 // Every test here makes sure first that it runs on such a system, so that
-// none passes only because the Japanese code page held its names.
+// none passes only because the Japanese code page held its names; elsewhere
+// it is skipped, and in the Western Wine prefix it fails.
 class WesternTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(GetACP(), 1252u) << "not the Western Wine prefix"; }
+    void SetUp() override { SKIP_UNLESS_CODE_PAGE(1252); }
 };
 
 // A file and a folder with a file inside, every name Japanese, each file

@@ -5,36 +5,16 @@
 
 #include "ComPtr.h"
 #include "DialogAnswerer.h"
+#include "MyFolders.h"
 #include "OptionLayout.h"
 #include "SCMake.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "Western.h"
 #include "uOption.h"
 
 namespace {
-
-std::wstring SpecialFolder(int csidl)
-{
-    wchar_t path[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
-    return path;
-}
-
-// The names of the shortcut files in a folder, as the file system has them.
-std::vector<std::wstring> ShortcutFiles(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((folder + L"\\*.lnk").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.push_back(found.cFileName);
-    while (FindNextFileW(h, &found));
-    FindClose(h);
-    return names;
-}
 
 // What a shortcut opens, read by the shell's own link object, not the
 // program's component.
@@ -54,21 +34,10 @@ std::wstring TargetOf(const std::wstring& shortcut)
 
 class JapaneseShortcuts : public WesternTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(WesternTest::SetUp());
-        RemoveShortcuts();
-    }
     void TearDown() override
     {
         dialog.reset();
         PumpMessages();
-        RemoveShortcuts();
-    }
-    static void RemoveShortcuts()
-    {
-        for (int csidl : {CSIDL_DESKTOPDIRECTORY, CSIDL_SENDTO})
-            DeleteFileW((SpecialFolder(csidl) + L"\\" + kShortcutName + L".lnk").c_str());
     }
 
     RealSystem real;
@@ -77,15 +46,18 @@ protected:
 
 TEST_F(JapaneseShortcuts, TheDialogWritesOneIntoEachFolderOpeningTheProgram)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    const ShortcutKeptAside desktop(CSIDL_DESKTOPDIRECTORY, kShortcutName);
+    const ShortcutKeptAside sendTo(CSIDL_SENDTO, kShortcutName);
     dialog = std::make_unique<TOption>(real.app, nullptr);
     dialog->Show();
     SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
     SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
-    for (int csidl : {CSIDL_DESKTOPDIRECTORY, CSIDL_SENDTO}) {
-        SCOPED_TRACE(csidl);
-        const std::wstring folder = SpecialFolder(csidl);
+    for (const ShortcutKeptAside* kept : {&desktop, &sendTo}) {
+        const std::wstring& folder = kept->Folder();
+        SCOPED_TRACE(WideToUtf8(folder));
         ASSERT_FALSE(folder.empty());
-        EXPECT_EQ(ShortcutFiles(folder), std::vector<std::wstring>{L"トメロ・・.lnk"});
+        EXPECT_EQ(kept->Added(), std::vector<std::wstring>{L"トメロ・・.lnk"});
         EXPECT_EQ(TargetOf(folder + L"\\トメロ・・.lnk"), Utf8ToWide(real.app.ExeName()));
     }
 }
@@ -98,12 +70,15 @@ TEST_F(JapaneseShortcuts, OneToAProgramInAJapaneseFolderKeepsTheFoldersName)
     TempFolder temp;
     const std::wstring exe = MakeProgramFolder(temp.Wide(), false) + L"tomelo.exe";
     WriteBytes(exe, "MZ");
+    // Written where the test says, as the dialog writes into Send To.
+    const std::wstring shortcuts = temp.Wide() + L"SendTo";
+    CreateDirectoryW(shortcuts.c_str(), nullptr);
     TSCMake maker;
-    maker.SCDir = WideToUtf8(SpecialFolder(CSIDL_SENDTO));
+    maker.SCDir = WideToUtf8(shortcuts);
     maker.SCName = WideToUtf8(kShortcutName);
     maker.LinkPath = WideToUtf8(exe);
     ASSERT_EQ(maker.CreateLink(), 0);
-    const std::string bytes = ReadBytes(SpecialFolder(CSIDL_SENDTO) + L"\\トメロ・・.lnk");
+    const std::string bytes = ReadBytes(shortcuts + L"\\トメロ・・.lnk");
     const std::wstring folder = L"トメロ";
     EXPECT_NE(bytes.find(std::string(reinterpret_cast<const char*>(folder.data()), folder.size() * sizeof(wchar_t))),
               std::string::npos);

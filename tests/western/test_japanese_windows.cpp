@@ -29,15 +29,13 @@ std::wstring ItemOf(HWND combo, int index)
     return text;
 }
 
-// Where the pictures go: TOMELO_PICTURES when set, else the build's own folder.
-std::wstring PictureFolder()
+// Where the pictures go: TOMELO_PICTURES when set (ctest sets it under
+// Wine), else the test's own temporary folder.
+std::wstring PictureFolder(const TempFolder& temp)
 {
     if (const wchar_t* dir = _wgetenv(L"TOMELO_PICTURES"))
         return dir;
-    std::wstring path = L"Z:";
-    for (const char* p = TOMELO_WESTERN_PICTURES; *p; ++p)
-        path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
-    return path;
+    return temp.Wide() + L"pictures";
 }
 
 class JapaneseWindows : public WesternTest {
@@ -98,7 +96,7 @@ TEST_F(JapaneseWindows, TheMainWindowsTextsReadBackExactly)
                                           L"この画面、又はショートカット上にドラッグ&ドロップして下さい。\r\n"
                                           L"日付を付加した「ファイル/フォルダ」が作成されます。");
 
-    const std::wstring folder = PictureFolder();
+    const std::wstring folder = PictureFolder(temp);
     CreateDirectoryW(folder.c_str(), nullptr);
     EXPECT_TRUE(SaveWindowPicture(window->Handle(), folder + L"\\main-window-western.bmp"));
 }
@@ -114,7 +112,7 @@ TEST_F(JapaneseWindows, TheDialogsTextsReadBackExactly)
     EXPECT_EQ(option->SCMake.SCName, "トメロ・・");
 
     PumpMessages();
-    const std::wstring folder = PictureFolder();
+    const std::wstring folder = PictureFolder(temp);
     CreateDirectoryW(folder.c_str(), nullptr);
     EXPECT_TRUE(SaveWindowPicture(option->Handle(), folder + L"\\option-dialog-western.bmp"));
 }

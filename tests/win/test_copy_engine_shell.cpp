@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogAnswerer.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
@@ -136,15 +137,17 @@ TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
     EXPECT_NE(shell.lastResult.code, 0);
 }
 
-TEST_F(ShellCopy, TheItemBeingTodaysDateFolder)
+TEST_F(ShellCopy, TheItemBeingTodaysDateFolderIsNotCopiedAndOnlyWindowsShellSaysSo)
 {
     const std::wstring folder = MakeFolder(L"2004-02-14");
     MakeFile(L"2004-02-14\\a.txt");
     DialogAnswerer answerer(IDOK);
     Process(folder);
     // The folder exists, so none is made; the shell will not copy a folder
-    // into itself (Windows says so, Wine quietly does nothing).
+    // into itself: Windows' shell says so in a box, Wine's quietly does
+    // nothing.
     EXPECT_EQ(shell.made, 0);
+    EXPECT_EQ(answerer.Dialogs().size(), RunsUnderWine() ? 0u : 1u);
     std::vector<std::wstring> entries;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(folder)))
         entries.push_back(e.path().filename().wstring());

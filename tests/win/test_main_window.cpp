@@ -177,6 +177,7 @@ TEST_F(MainWindow, ClearingTheBoxIsAccepted)
 
 TEST_F(MainWindow, ADoubleByteCharacterEndingInABackslashByteIsAccepted)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     Open();
     DialogAnswerer answerer;
     Type(L"表");
@@ -187,6 +188,7 @@ TEST_F(MainWindow, ADoubleByteCharacterEndingInABackslashByteIsAccepted)
 
 TEST_F(MainWindow, ACharacterTheCodePageCannotHoldIsRefusedBeforeTheForbiddenOnes)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     struct Case {
         std::wstring typed, named;
         bool pasted;

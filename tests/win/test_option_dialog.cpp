@@ -4,13 +4,16 @@
 #include <shlobj.h>
 
 #include <functional>
+#include <optional>
 
 #include "Version.h"
 #include "ChildProcess.h"
 #include "DialogAnswerer.h"
 #include "Dpi.h"
 #include "MainLayout.h"
+#include "MyFolders.h"
 #include "OptionLayout.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
@@ -18,13 +21,6 @@
 #include "uOption.h"
 
 namespace {
-
-std::wstring SpecialFolder(int csidl)
-{
-    wchar_t path[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
-    return path;
-}
 
 std::wstring ShortcutIn(int csidl)
 {
@@ -40,33 +36,24 @@ std::string TargetOf(const std::wstring& shortcut)
     return reader.LinkPath;
 }
 
-int Shortcuts(int csidl)
-{
-    int count = 0;
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((SpecialFolder(csidl) + L"\\*.lnk").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do
-        ++count;
-    while (FindNextFileW(h, &found));
-    FindClose(h);
-    return count;
-}
-
 class OptionDialog : public ::testing::Test {
 protected:
-    void SetUp() override { RemoveShortcuts(); }
+    // The user's folders are touched only where the tests may use them.
+    void SetUp() override
+    {
+        if (MyFoldersRefused().empty()) {
+            desktop.emplace(CSIDL_DESKTOPDIRECTORY, kShortcutName);
+            sendTo.emplace(CSIDL_SENDTO, kShortcutName);
+        }
+    }
     void TearDown() override
     {
         dialog.reset();
         PumpMessages();
-        RemoveShortcuts();
     }
-    static void RemoveShortcuts()
+    int Shortcuts(int csidl) const
     {
-        DeleteFileW(ShortcutIn(CSIDL_DESKTOPDIRECTORY).c_str());
-        DeleteFileW(ShortcutIn(CSIDL_SENDTO).c_str());
+        return static_cast<int>((csidl == CSIDL_SENDTO ? sendTo : desktop)->Added().size());
     }
     void Open()
     {
@@ -74,6 +61,8 @@ protected:
         dialog->Show();
     }
 
+    std::optional<ShortcutKeptAside> desktop;
+    std::optional<ShortcutKeptAside> sendTo;
     RealSystem real;
     std::unique_ptr<TOption> dialog;
 };
@@ -97,6 +86,7 @@ TEST_F(OptionDialog, LayoutAndCaptions)
 
 TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWithoutAQuestion)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     Open();
     DialogAnswerer answerer;
     SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
@@ -115,6 +105,7 @@ TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWitho
 
 TEST_F(OptionDialog, BothButtonsInOneOpeningWriteOneShortcutEach)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     Open();
     SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
     SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
@@ -124,6 +115,7 @@ TEST_F(OptionDialog, BothButtonsInOneOpeningWriteOneShortcutEach)
 
 TEST_F(OptionDialog, TargetIsTheRunningProgramWhateverTheCurrentFolder)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     TempFolder elsewhere;
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
@@ -143,6 +135,7 @@ bool Framed(const TButton& button)
 
 TEST_F(OptionDialog, EnterPressesTheFocusedButtonThatWearsTheFrame)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     Open();
     // Freshly opened: the focus and the frame are on the first button.
     ASSERT_EQ(GetFocus(), dialog->btnShortCut.Handle());
@@ -170,6 +163,7 @@ TEST_F(OptionDialog, EnterPressesTheFocusedButtonThatWearsTheFrame)
 
 TEST_F(OptionDialog, EscapeClosesItWhereverTheFocusIs)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     for (int tabs : {0, 1, 2}) {
         Open();
         for (int i = 0; i < tabs; ++i) {
@@ -209,6 +203,7 @@ const std::wstring kLoneSurrogateFolder = L"C:\\a\xD800" L"b";
 
 TEST_F(OptionDialog, AProgramWithoutAnExactNameGetsNoShortcut)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     TApplication program(kLoneSurrogateFolder + L"\\tomelo.exe",
                          [](const std::wstring&) { return std::optional<std::wstring>(); });
     TOption option(program, nullptr);
@@ -223,6 +218,7 @@ TEST_F(OptionDialog, AProgramWithoutAnExactNameGetsNoShortcut)
 
 TEST_F(OptionDialog, AProgramWithoutAnExactNameIsReachedThroughTheShortPath)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     TempFolder temp;
     WriteBytes(temp.Wide() + L"tomelo.exe", "MZ");
     // The short path that the volume keeps for the folder: here the temporary one.
@@ -317,13 +313,14 @@ bool WaitForFile(const std::wstring& folder, const std::wstring& file, const std
 
 TEST(WholeRoad, SendToShortcutMadeThroughTheDialogDatesAnItem)
 {
+    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    const ShortcutKeptAside sendTo(CSIDL_SENDTO, kShortcutName);
     TempFolder temp;
     const std::wstring app = temp.Wide() + L"app\\";
     CreateDirectoryW(app.c_str(), nullptr);
     ASSERT_TRUE(CopyFileW(BuiltTomeloExe().c_str(), (app + L"tomelo.exe").c_str(), FALSE));
     WriteBytes(app + L"tomelo.ini", "[Section]\r\nDateFormat=\"'dated'\"\r\n");
     const std::wstring shortcut = ShortcutIn(CSIDL_SENDTO);
-    DeleteFileW(shortcut.c_str());
 
     // The real program: its window, its extended settings, the Send To button.
     HWND mainWindow = nullptr;
@@ -354,7 +351,6 @@ TEST(WholeRoad, SendToShortcutMadeThroughTheDialogDatesAnItem)
     info.nShow = SW_SHOWNORMAL;
     ASSERT_TRUE(ShellExecuteExW(&info));
     EXPECT_TRUE(WaitForFile(temp.Wide(), temp.Wide() + L"dated\\report.doc", "report"));
-    DeleteFileW(shortcut.c_str());
 }
 
 } // namespace

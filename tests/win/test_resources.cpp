@@ -142,7 +142,12 @@ TEST(Resources, TheExecutableCarriesNoTimeStampAndNoBuildFolder)
     memcpy(&header, exe.data() + dos.e_lfanew + sizeof(DWORD), sizeof header);
     EXPECT_EQ(header.TimeDateStamp, 0u);
 
-    for (const char* folder : {TOMELO_SOURCE_DIR, TOMELO_BINARY_DIR}) {
+    // No file of the source tree or of the build is named from a folder
+    // above it: such a name holds one of these, where the build keeps it
+    // relative ("core/uPath.cpp", "generated/Version.h"). The folders
+    // themselves are not compiled in, so that the test programs of two
+    // builds in different folders are the same bytes (the test kit).
+    for (const char* folder : {"/core/", "/win/", "/app/", "/components/", "/generated/", "/CMakeFiles/"}) {
         EXPECT_EQ(exe.find(folder), std::string::npos) << folder;
         std::string wide;
         for (const char* c = folder; *c; ++c)

@@ -12,6 +12,7 @@
 #include "ComPtr.h"
 #include "DialogAnswerer.h"
 #include "SCMake.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WinText.h"
 
@@ -356,9 +357,10 @@ TEST_F(SCMakeTest, AllNineValuesSurviveAWriteAndARead)
 
     Probe reader;
     ASSERT_EQ(reader.AnalizeLink(Utf8(fileW)), 0);
-    // Wine's link object reads every show command as 1 whatever the file
-    // holds (3, above), so the state read is checked against the shell's own
-    // reading: 3 and Maximize on Windows.
+    // Windows' link object reads back the 3 written, so Maximize; Wine's
+    // reads every show command as 1 whatever the file holds, so Normal. The
+    // state read is checked against the shell's own reading.
+    EXPECT_EQ(stored->shellShowCmd, RunsUnderWine() ? 1 : 3);
     Values expected = written;
     expected.wndState = StateOf(stored->shellShowCmd);
     EXPECT_EQ(ValuesOf(reader), expected);
@@ -704,12 +706,43 @@ private:
     std::wstring path_;
 };
 
-// Wine ignores DefineDosDevice when it opens files, so no drive letter can
-// stand for the temporary folder: the root of the (throwaway) drive holding
-// it is used, under a name of this process's own, and left as it was found.
+// A drive letter of this test's own for a folder, removed at the end.
+class DosDrive {
+public:
+    explicit DosDrive(const std::wstring& folder)
+    {
+        for (wchar_t letter = L'Z'; letter >= L'D' && drive_.empty(); --letter) {
+            const std::wstring name{letter, L':'};
+            wchar_t target[MAX_PATH];
+            if (QueryDosDeviceW(name.c_str(), target, MAX_PATH) == 0 &&
+                DefineDosDeviceW(0, name.c_str(), folder.c_str()))
+                drive_ = name;
+        }
+    }
+    ~DosDrive()
+    {
+        if (!drive_.empty())
+            DefineDosDeviceW(DDD_REMOVE_DEFINITION, drive_.c_str(), nullptr);
+    }
+    DosDrive(const DosDrive&) = delete;
+    DosDrive& operator=(const DosDrive&) = delete;
+    std::wstring Root() const { return drive_.empty() ? L"" : drive_ + L"\\"; }
+
+private:
+    std::wstring drive_;
+};
+
+// On Windows a drive letter of the test's own (DefineDosDevice) stands for a
+// folder of its temporary folder. Wine ignores DefineDosDevice when it opens
+// files, so there the root of the throwaway prefix's drive holding the
+// temporary folder is used, under a name of this process's own, and left as
+// it was found.
 TEST_F(SCMakeTest, ShortcutInADriveRootIsReadAndWrittenThere)
 {
-    const std::wstring root = temp.Wide().substr(0, 3);
+    const std::unique_ptr<DosDrive> drive =
+        RunsUnderWine() ? nullptr : std::make_unique<DosDrive>(MakeFolder(L"drive"));
+    const std::wstring root = drive ? drive->Root() : temp.Wide().substr(0, 3);
+    ASSERT_EQ(root.size(), 3u) << "no free drive letter";
     ASSERT_EQ(root.substr(1), L":\\");
     const std::vector<std::wstring> before = Names(root);
     const std::wstring nameW = L"tomelo-scmake-" + std::to_wstring(GetCurrentProcessId());

@@ -135,6 +135,7 @@ TEST_F(SettingsFile, LongPatternReadsBackAsItsFirst2047Bytes)
 
 TEST_F(SettingsFile, TheCutNeverSplitsADoubleByteCharacter)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     // 2046 bytes, then 表 in two: the cut at 2047 bytes leaves 表 out whole.
     const std::string head(2046, 'y');
     WriteBytes(ini, "[Section]\r\nDateFormat=" + head + "\x95\x5c" "dd\r\n");
@@ -148,6 +149,7 @@ TEST_F(SettingsFile, TheCutNeverSplitsADoubleByteCharacter)
 
 TEST_F(SettingsFile, JapanesePatternIsStoredInTheCodePageAndRoundTrips)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     const std::string pattern = "yyyy'年'mm'月'dd'日表'";
     DateFormat = pattern;
     WriteSettings(real.system);
@@ -160,6 +162,7 @@ TEST_F(SettingsFile, JapanesePatternIsStoredInTheCodePageAndRoundTrips)
 
 TEST_F(SettingsFile, AFolderOfAnyNameHoldsTheSettingsFile)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     // 한 is outside code page 932: only the W calls can reach this folder.
     const std::wstring folder = temp.Wide() + L"한국어 フォルダ\\";
     CreateDirectoryW(folder.substr(0, folder.size() - 1).c_str(), nullptr);

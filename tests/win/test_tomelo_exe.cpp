@@ -7,6 +7,7 @@
 
 #include "Version.h"
 #include "ChildProcess.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 
 namespace {
@@ -358,11 +359,12 @@ TEST_F(TomeloExe, ARootIsRefusedAndTheOthersAreDated)
     EXPECT_FALSE(Exists(L"C:\\-x"));
 }
 
-TEST_F(TomeloExe, AMissingItemInFolderModeLeavesNoDateFolder)
+TEST_F(TomeloExe, AMissingItemInFolderModeLeavesNoDateFolderAndOnlyWindowsShellReportsIt)
 {
-    // Windows' shell then reports the missing item; Wine's says nothing.
+    // Windows' shell reports the missing item in a box of its own; Wine's
+    // says nothing.
     Settings("DateFormat=\"'dated'\"\r\n");
-    Run(L"nosuch.txt");
+    Run(L"nosuch.txt", RunsUnderWine() ? 0 : 1);
     EXPECT_FALSE(Exists(temp.Wide() + L"dated"));
 }
 
@@ -427,6 +429,9 @@ private:
 
 TEST_F(TomeloExe, AMessageNamingALongPathStaysNarrowerThan800PixelsAt96And144Dpi)
 {
+    // Wine takes the value at the next program's start; Windows only at the
+    // next sign-in, and it is the user's own registry.
+    SKIP_ON_WINDOWS("sets HKCU\\Control Panel\\Desktop\\LogPixels to choose the dpi, which works so only in a Wine prefix");
     Settings("DateFormat=\"'dated'\"\r\n");
     const std::wstring deepFolder = MakeDeepFolder(temp.Wide() + L"long\\", 260);
     const std::wstring longItem = deepFolder + L"x.txt";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WinFormatSettings.h"
+#include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WinText.h"
 #include "uGlobal.h"
@@ -80,11 +81,13 @@ TEST(WinFormatSettings, EveryEraIsThereWhateverTheCodePage)
 
 TEST(WinText, TheTestBedRunsOnTheJapaneseCodePage)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     EXPECT_EQ(GetACP(), 932u);
 }
 
 TEST(WinText, AnsiConversionNeverFallsBackToALookAlike)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     EXPECT_EQ(WideToAnsi(L"report.doc"), std::optional<std::string>("report.doc"));
     EXPECT_EQ(WideToAnsi(L"報告書"), std::optional<std::string>("\x95\xf1\x8d\x90\x8f\x91"));
     EXPECT_EQ(WideToAnsi(L"表"), std::optional<std::string>("\x95\x5c"));
@@ -100,6 +103,11 @@ TEST(WinText, Utf8AndWideRoundTrip)
     const std::string utf8 = "トメロ 日付 \xF0\x9F\x98\x80";
     EXPECT_EQ(WideToUtf8(Utf8ToWide(utf8)), utf8);
     EXPECT_EQ(Utf8ToWide("トメロ"), L"トメロ");
+}
+
+TEST(WinText, AnsiToWideReadsTheJapaneseCodePage)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
     EXPECT_EQ(AnsiToWide("\x95\x5c"), L"表");
 }
 
@@ -116,6 +124,7 @@ TEST(WinText, AnUnpairedSurrogateHasNoExactUtf8)
 
 TEST(WinText, FirstCharacterTheCodePageCannotHold)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     EXPECT_EQ(FirstCharacterOutsideAnsi(L"yyyy年mm月"), L"");
     EXPECT_EQ(FirstCharacterOutsideAnsi(L"yyyy–mm–dd"), L"–");
     EXPECT_EQ(FirstCharacterOutsideAnsi(L"a\U0001F600b한"), L"\U0001F600");   // a pair counts as one
@@ -124,6 +133,7 @@ TEST(WinText, FirstCharacterTheCodePageCannotHold)
 
 TEST(WinFormatSettings, JapaneseLocaleGivesItsNamesAndEras)
 {
+    SKIP_UNLESS_CODE_PAGE(932);
     const FormatSettings fs = LoadFormatSettings();
     EXPECT_EQ(fs.dateSeparator, "/");
     EXPECT_EQ(fs.timeSeparator, ":");
