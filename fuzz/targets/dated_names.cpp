@@ -11,15 +11,6 @@
 
 namespace {
 
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(DateTime t) : t_(t) {}
-    DateTime Now() const override { return t_; }
-
-private:
-    DateTime t_;
-};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The first index at or after p that is not a digit of s.
@@ -132,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input in(data, size);
     const int position = static_cast<std::int8_t>(in.Byte()) % 3;
     bool valid = false;
-    const FixedClock clock(fuzz::SomeDate(in, valid));
+    const fuzz::FixedClock clock(fuzz::SomeDate(in, valid));
     const DateContext ctx{clock, fs};
     const std::string path = in.Line();
     const std::string pattern = in.Rest();

@@ -12,15 +12,6 @@
 
 namespace {
 
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(DateTime t) : t_(t) {}
-    DateTime Now() const override { return t_; }
-
-private:
-    DateTime t_;
-};
-
 std::string NonDigits(const std::string& s)
 {
     std::string out;
@@ -41,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::Input in(data, size);
     const std::uint8_t mode = in.Byte();
-    const FixedClock clock(fuzz::ValidDate(in));
+    const fuzz::FixedClock clock(fuzz::ValidDate(in));
     const DateContext ctx{clock, fs};
     const std::string name = in.Line();
     const std::string other = in.Line();
