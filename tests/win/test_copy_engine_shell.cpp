@@ -259,7 +259,11 @@ TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithCon
     const std::wstring locked = MakeFile(L"locked.txt");
     HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ProcessItem(WideToUtf8(locked), "'dated'", sys);
+    {
+        // Windows' shell asks about the file in use: the user cancels.
+        DialogAnswerer answerer(IDCANCEL);
+        ProcessItem(WideToUtf8(locked), "'dated'", sys);
+    }
     EXPECT_FALSE(Exists(temp.Wide() + L"dated")) << "an empty date folder was left behind";
 
     // A folder item whose copy stopped half way: what was copied stays.
