@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string List(const std::string& path)
-{
-    return path + std::string(2, '\0');
-}
-
 class CopyDestinations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,8 +45,8 @@ TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoI
         fake.shell.folders.insert(c.firstCopy);
         ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
         ASSERT_EQ(fake.shell.requests.size(), 1u) << c.firstCopy;
-        EXPECT_EQ(fake.shell.requests[0].from, List(c.from));
-        EXPECT_EQ(fake.shell.requests[0].to, List(c.to));
+        EXPECT_EQ(fake.shell.requests[0].from, ShellList(c.from));
+        EXPECT_EQ(fake.shell.requests[0].to, ShellList(c.to));
         EXPECT_TRUE(fake.shell.messages.empty());
     }
 }
@@ -62,8 +57,8 @@ TEST_F(CopyDestinations, AFolderDatedForTheFirstTimeInFileNameModeIsCopiedWhole)
     DateAddPosition = 1;
     ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from, List("C:\\work\\proj"));
-    EXPECT_EQ(fake.shell.requests[0].to, List("C:\\work\\proj2004-02-14"));
+    EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\proj"));
+    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\proj2004-02-14"));
 }
 
 TEST_F(CopyDestinations, AnEmptyFolderDatedAgainHasNothingToAdd)
@@ -84,8 +79,8 @@ TEST_F(CopyDestinations, AFileDatedTwiceIsNamedInFullSoThatTheShellAsks)
     fake.shell.files.insert("C:\\work\\report2004-02-14.doc");
     ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from, List("C:\\work\\report.doc"));
-    EXPECT_EQ(fake.shell.requests[0].to, List("C:\\work\\report2004-02-14.doc"));
+    EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\report.doc"));
+    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\report2004-02-14.doc"));
 }
 
 TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
@@ -134,7 +129,7 @@ TEST_F(CopyDestinations, ABatchMakesAgainADateFolderThatACancelledCopyRemoved)
     ProcessItem("C:\\work\\b.txt", "yyyy-mm-dd", batch);
     EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
     ASSERT_EQ(fake.shell.requests.size(), 2u);
-    EXPECT_EQ(fake.shell.requests[1].to, List("C:\\work\\2004-02-14"));
+    EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\work\\2004-02-14"));
     EXPECT_EQ(fake.shell.removedFolders.size(), 1u);
 }
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string List(const std::string& path)
-{
-    return path + std::string(2, '\0');
-}
-
 class CopyEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -28,8 +23,8 @@ protected:
         const ShellRequest& r = fake.shell.requests[0];
         EXPECT_EQ(r.function, kFoCopy);
         EXPECT_EQ(r.flags, kFofAllowUndo);
-        EXPECT_EQ(r.from, List(from));
-        EXPECT_EQ(r.to, List(to));
+        EXPECT_EQ(r.from, ShellList(from));
+        EXPECT_EQ(r.to, ShellList(to));
     }
 
     FakeSystem fake;
@@ -121,7 +116,7 @@ TEST_F(CopyEngineTest, LongPathsReachTheShellWhole)
         ASSERT_EQ(path.size(), length);
         ProcessItem(path, "yyyy-mm-dd", fake.system);
         ASSERT_EQ(fake.shell.requests.size(), 1u) << length;
-        EXPECT_EQ(fake.shell.requests[0].from, List(path)) << length;
+        EXPECT_EQ(fake.shell.requests[0].from, ShellList(path)) << length;
         EXPECT_EQ(fake.shell.requests[0].to.size(), length + 10 + 2) << length;
     }
 }
@@ -259,8 +254,8 @@ TEST_F(CopyEngineTest, EachCallReadsTheSettingsAfresh)
     DateAddPosition = 5;
     ProcessItem("C:\\Docs\\a.txt", "yyyy-mm-dd", fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 2u);
-    EXPECT_EQ(fake.shell.requests[0].to, List("C:\\Docs\\2004-02-14\\a.txt"));
-    EXPECT_EQ(fake.shell.requests[1].to, List("C:\\Docs\\a2004-02-14.txt"));
+    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\Docs\\2004-02-14\\a.txt"));
+    EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\Docs\\a2004-02-14.txt"));
 }
 
 TEST(IsDirectory, OnlyAnExistingFolder)

@@ -190,7 +190,7 @@ TEST_F(Refusals, AMissingItemInFolderModeMakesNoDateFolderButStillGoesToTheShell
     ProcessItem("C:\\Docs\\nosuch.txt", "yyyy-mm-dd", fake.system);
     EXPECT_TRUE(fake.shell.madeDirectories.empty());
     ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].to, std::string("C:\\Docs\\2004-02-14\\nosuch.txt") + std::string(2, '\0'));
+    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\Docs\\2004-02-14\\nosuch.txt"));
     EXPECT_TRUE(fake.shell.messages.empty());
 }
 

@@ -64,6 +64,13 @@ public:
     const std::string* Find(const std::string& file, const std::string& section, const std::string& key) const;
 };
 
+// A path as the shell's request lists it: ended by a zero, the list by a
+// second one.
+inline std::string ShellList(const std::string& path)
+{
+    return path + std::string(2, '\0');
+}
+
 // A whole System of fakes, with the clock at Valentine2004().
 struct FakeSystem {
     FixedClock clock{Valentine2004()};
