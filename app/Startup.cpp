@@ -13,6 +13,7 @@
 #include "ItemNames.h"
 #include "Messages.h"
 #include "PathLimits.h"
+#include "StartupPhases.h"
 #include "Utf8.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -216,6 +217,7 @@ int RunTomelo(TApplication& application, const System& sys, LongNameFinder& find
 {
     try {
         ReadSettings(sys);
+        MarkPhase("settings file");
         auto arguments = SplitCommandLine(std::wstring_view(commandLine));
         if (arguments.size() <= 1) {
             RunWindow(application, sys);

@@ -3,13 +3,17 @@
 
 #include "Application.h"
 #include "Startup.h"
+#include "StartupPhases.h"
 #include "WinLongNameFinder.h"
 #include "WinSystem.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    MarkPhase("to wWinMain");
     TApplication application;
+    MarkPhase("application window");
     WinSystem sys(application.Handle(), application.ExeName());
+    MarkPhase("locale's names");
     WinLongNameFinder finder;
     return RunTomelo(application, sys.Get(), finder, GetCommandLineW());
 }

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NameRules.h"
 #include "PathParts.h"
+#include "StartupPhases.h"
 #include "WinText.h"
 #include "uOption.h"
 #include "uGlobal.h"
@@ -104,12 +105,14 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
       monitors_(std::move(monitors)),
       windowMessages_(Handle())
 {
+    MarkPhase("form and controls");
     // Initial states of the layout; nothing is wired yet, so nothing fires.
     SendMessageW(rbFolder.Handle(), BM_SETCHECK, BST_CHECKED, 0);
     for (const wchar_t* entry : kDateFormatEntries)
         DateFormat.AddItem(entry);
     for (const wchar_t* entry : kPositionEntries)
         cmbDateAddPosition.AddItem(entry);
+    MarkPhase("format lists");
     lblUsage.SetTextColor(RGB(0, 0, 255));
 
     rbFolder.OnClick = [this] { rbFolderClick(); };
@@ -127,8 +130,10 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
     AcceptDrops(Handle());
     application_.SetHintHidePause(7500);
     hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, application_.HintHidePause());
+    MarkPhase("drops, tooltip");
     DateFormat.SetComboText(Utf8ToWide(::DateFormat));
     FormCreate();
+    MarkPhase("stored settings shown");
 }
 
 TTomelo::~TTomelo() = default;

@@ -4,16 +4,25 @@
 // run a folder is removed, so that every run makes the same copies.
 // Usage: launch ROUNDS FOLDER-TO-REMOVE "COMMAND A" "COMMAND B"
 //        launch --window ROUNDS "COMMAND A" "COMMAND B"
+//        launch --phases ROUNDS "COMMAND A" "COMMAND B"
 // The second form times each program until its window is visible with its
 // first paint done (the process idle for input), then ends it.
 // Prints each round's times and ratio, then the median ratio and its spread.
+// The third does the same with bench builds that mark their phases
+// (bench/startup_phases.cpp) and prints each program's median time per
+// phase.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "StartupPhaseRecord.h"
 
 namespace {
 
@@ -79,7 +88,11 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM data)
     return TRUE;
 }
 
-double ShowMs(const std::wstring& commandLine)
+// Until the window shows, painted; what reads the child before it ends
+// gets it and the counter's reading at that moment.
+using BeforeEnd = std::function<void(const Child&, std::int64_t shownAt)>;
+
+double ShowMs(const std::wstring& commandLine, const BeforeEnd& beforeEnd = {})
 {
     const Child child(commandLine);
     if (!child.started)
@@ -92,6 +105,10 @@ double ShowMs(const std::wstring& commandLine)
             Sleep(1);
     }
     const double ms = child.ElapsedMs();
+    LARGE_INTEGER shownAt;
+    QueryPerformanceCounter(&shownAt);
+    if (beforeEnd && search.found)
+        beforeEnd(child, shownAt.QuadPart);
     TerminateProcess(child.process.hProcess, 0);
     WaitForSingleObject(child.process.hProcess, INFINITE);
     return search.found ? ms : -1;
@@ -140,12 +157,81 @@ int Windows(int rounds, const wchar_t* first, const wchar_t* second)
     return 0;
 }
 
+// One start split into phases: from the process's creation to each mark,
+// and from the last mark to the window shown and painted.
+using Phases = std::vector<std::pair<std::string, double>>;
+
+Phases ReadPhases(const Child& child, std::int64_t shownAt)
+{
+    wchar_t name[64];
+    std::swprintf(name, 64, kPhaseMappingFormat, static_cast<unsigned>(child.process.dwProcessId));
+    Phases phases;
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, name);
+    if (!mapping)
+        return phases;
+    const auto* records = static_cast<const PhaseRecord*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const auto ms = [&](std::int64_t from, std::int64_t to) {
+        return 1000.0 * static_cast<double>(to - from) / static_cast<double>(frequency.QuadPart);
+    };
+    std::int64_t last = child.start.QuadPart;
+    for (int i = 0; records && i < kMaxPhases && records[i].name[0]; ++i) {
+        phases.emplace_back(records[i].name, ms(last, records[i].counter));
+        last = records[i].counter;
+    }
+    phases.emplace_back("first paint, idle", ms(last, shownAt));
+    if (records)
+        UnmapViewOfFile(records);
+    CloseHandle(mapping);
+    return phases;
+}
+
+void PrintPhases(const wchar_t* program, const std::vector<Phases>& runs)
+{
+    std::printf("%ls\n", program);
+    if (runs.empty() || runs.front().empty())
+        return;
+    double total = 0;
+    for (size_t i = 0; i < runs.front().size(); ++i) {
+        std::vector<double> times;
+        for (const Phases& run : runs)
+            if (i < run.size())
+                times.push_back(run[i].second);
+        const double median = Median(times);
+        total += median;
+        std::printf("  %-28s %8.2f ms\n", runs.front()[i].first.c_str(), median);
+    }
+    std::printf("  %-28s %8.2f ms\n", "sum of the medians", total);
+}
+
+int PhaseTables(int rounds, const wchar_t* first, const wchar_t* second)
+{
+    std::vector<Phases> a, b;
+    for (int r = 0; r < rounds; ++r) {
+        for (auto [command, runs] : {std::pair{first, &a}, std::pair{second, &b}}) {
+            Phases phases;
+            if (ShowMs(command, [&](const Child& child, std::int64_t shownAt) { phases = ReadPhases(child, shownAt); }) < 0 ||
+                phases.size() < 2) {
+                std::fprintf(stderr, "no phases from %ls\n", command);
+                return 1;
+            }
+            runs->push_back(phases);
+        }
+    }
+    PrintPhases(first, a);
+    PrintPhases(second, b);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc == 5 && std::wstring(argv[1]) == L"--phases")
+        return PhaseTables(_wtoi(argv[2]), argv[3], argv[4]);
     if (argc == 5 && std::wstring(argv[1]) == L"--window")
         return Windows(_wtoi(argv[2]), argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: launch [--window] ROUNDS [FOLDER] \"COMMAND A\" \"COMMAND B\"\n");
+        std::fprintf(stderr, "usage: launch [--window|--phases] ROUNDS [FOLDER] \"COMMAND A\" \"COMMAND B\"\n");
         return 2;
     }
     const int rounds = _wtoi(argv[1]);

@@ -3,7 +3,9 @@
 # window shown with its first paint done, versus a program that shows the
 # same window with the least code (bench/startup_floor.cpp), both timed
 # inside Wine (bench/launch.cpp --window), in alternating rounds. Prints
-# the median of the per-round ratios and their spread.
+# the median of the per-round ratios and their spread, then where the time
+# of each goes: the median time of each phase of the start, from bench
+# builds of both that mark them (bench/startup_phases.cpp).
 # Usage: bench/startup.sh [ARCH] [ROUNDS]   (win64 or win32, default win64;
 # 15 rounds by default; prints figures, it is no test)
 set -euo pipefail
@@ -14,12 +16,16 @@ arch=${1:-win64}
 rounds=${2:-15}
 cd "$(dirname "$0")/.."
 here=$(pwd)
-. bench/prologue.sh "$arch" tomelo startup_floor bench_launch
+. bench/prologue.sh "$arch" tomelo startup_floor tomelo_phases startup_floor_phases bench_launch
 
 work=$here/$bench_build/bench-startup
 rm -rf "$work" && mkdir -p "$work"
-cp "$bench_build"/tomelo.exe "$bench_build"/startup_floor.exe "$bench_build"/bench_launch.exe "$work/"
+for program in tomelo startup_floor tomelo_phases startup_floor_phases bench_launch; do
+  cp "$bench_build/$program.exe" "$work/"
+done
 printf '[Section]\r\nHistoryType=1\r\nDateFormat="yyyy-mm-dd"\r\n' > "$work/tomelo.ini"
 app=$(winepath -w "$work")
 wine "$app\\bench_launch.exe" --window "$rounds" "\"$app\\tomelo.exe\"" "\"$app\\startup_floor.exe\"" \
   | tr -d '\r' | tail -n 1
+wine "$app\\bench_launch.exe" --phases "$rounds" "\"$app\\tomelo_phases.exe\"" "\"$app\\startup_floor_phases.exe\"" \
+  | tr -d '\r'

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "MainLayout.h"
+#include "StartupPhases.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ HFONT FloorFont(const FontSpec& spec, int dpi)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    MarkPhase("to wWinMain");
     // One read of the settings file beside the exe.
     wchar_t exe[MAX_PATH];
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
@@ -62,6 +64,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     ini = ini.substr(0, ini.find_last_of(L'\\') + 1) + L"tomelo.ini";
     wchar_t section[4096];
     GetPrivateProfileSectionW(L"Section", section, 4096, ini.c_str());
+    MarkPhase("settings file");
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -73,14 +76,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     RegisterClassExW(&wc);
     HWND application = CreateWindowExW(0, L"Floor", L"トメロ・・・", WS_POPUP | WS_CAPTION, 0, 0, 0, 0, nullptr, nullptr,
                                        instance, nullptr);
+    MarkPhase("application window");
     const int dpi = 96;
     RECT r{0, 0, kMainLayout.clientWidth, kMainLayout.clientHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT);
     HWND form = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, L"Floor", kMainLayout.caption, style, 0, 0,
                                 r.right - r.left, r.bottom - r.top, application, nullptr, instance, nullptr);
+    MarkPhase("form");
     HFONT font = FloorFont(kMainLayout.font, dpi);
     HFONT usageFont = FloorFont(kUsageFont, dpi);
+    MarkPhase("fonts");
     std::map<int, POINT> origins;
     HWND usage = nullptr;
     for (size_t i = 0; i < kMainLayout.controlCount; ++i) {
@@ -99,6 +105,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         if (c.id == kLblUsage)
             usage = control;
     }
+    MarkPhase("controls");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
@@ -112,8 +119,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     info.lpszText = const_cast<wchar_t*>(kUsageHint);
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     DragAcceptFiles(form, TRUE);
+    MarkPhase("drops, tooltip");
     ShowWindow(application, SW_SHOWNA);
     ShowWindow(form, SW_SHOW);
+    MarkPhase("shown");
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(form, &msg)) {

@@ -6,6 +6,7 @@
 #include "DialogManager.h"
 #include "Dpi.h"
 #include "FontChoice.h"
+#include "StartupPhases.h"
 
 namespace {
 
@@ -65,17 +66,36 @@ ATOM RegisterFormClass(WNDPROC procedure)
     return RegisterClassExW(&wc);
 }
 
-HWND CreateControlWindow(HWND form, const ControlLayout& layout, bool startsGroup)
+// Where the layout puts a control at that dpi, in the form's client area; a
+// control inside a group box is placed from the group's corner.
+RECT LayoutRect(const FormLayout& form, const ControlLayout& c, UINT dpi)
+{
+    int left = c.left;
+    int top = c.top;
+    for (size_t i = 0; c.parentId && i < form.controlCount; ++i)
+        if (form.controls[i].id == c.parentId) {
+            left += form.controls[i].left;
+            top += form.controls[i].top;
+        }
+    const int height = IsCombo(c) ? c.height + kComboListHeight : c.height;
+    return RECT{Scale(left, dpi), Scale(top, dpi), Scale(left, dpi) + Scale(c.width, dpi),
+                Scale(top, dpi) + Scale(height, dpi)};
+}
+
+// Made where the layout puts it: a control made without a size and moved
+// later lays itself out twice.
+HWND CreateControlWindow(HWND form, const ControlLayout& layout, bool startsGroup, const RECT& r)
 {
     const WindowClass wc = ClassOf(layout, startsGroup);
     return CreateWindowExW(wc.exStyle, wc.name, layout.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | wc.style,
-                           0, 0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
-                           GetModuleHandleW(nullptr), nullptr);
+                           r.left, r.top, r.right - r.left, r.bottom - r.top, form,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)), GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
-std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bool startsGroup)
+std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bool startsGroup, const RECT& r)
 {
-    HWND window = CreateControlWindow(form, layout, startsGroup);
+    HWND window = CreateControlWindow(form, layout, startsGroup, r);
     switch (layout.kind) {
     case ControlKind::RadioButton: return std::make_unique<TRadioButton>(window, layout);
     case ControlKind::CheckBox: return std::make_unique<TCheckBox>(window, layout);
@@ -87,37 +107,57 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bo
     }
 }
 
-// The caption as the control draws it: an ampersand marks the shortcut and
-// takes no room. The gap is what a check box or radio button leaves between
-// its glyph and its caption, at most one character.
-bool TextExtent(HWND window, HFONT font, const std::wstring& text, SIZE& size, int& gap)
-{
-    const WindowDc dc(window);
-    const Selection selected(dc.Get(), font);
-    RECT r{0, 0, 0, 0};
-    const int height = DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
-    size = SIZE{r.right - r.left, r.bottom - r.top};
-    gap = metrics.tmAveCharWidth;
-    return height != 0;
-}
+// Captions measured in the form's device context, taken once, with each
+// font selected once: a context per control costs more than the measuring.
+class TextMeasure {
+public:
+    explicit TextMeasure(HWND form) : dc_(form) {}
+    ~TextMeasure()
+    {
+        if (previous_)
+            SelectObject(dc_.Get(), previous_);
+    }
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
 
-// The height of a line of text in the font: its cell.
-int LineHeight(HWND window, HFONT font)
-{
-    const WindowDc dc(window);
-    const Selection selected(dc.Get(), font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
-    return metrics.tmHeight;
-}
+    void Use(HFONT font)
+    {
+        if (font == font_)
+            return;
+        const HGDIOBJ replaced = SelectObject(dc_.Get(), font);
+        if (!previous_)
+            previous_ = replaced;
+        font_ = font;
+        GetTextMetricsW(dc_.Get(), &metrics_);
+    }
+    // The caption as the control draws it: an ampersand marks the shortcut
+    // and takes no room.
+    bool Extent(const std::wstring& text, SIZE& size) const
+    {
+        RECT r{0, 0, 0, 0};
+        const int height =
+            DrawTextW(dc_.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+        size = SIZE{r.right - r.left, r.bottom - r.top};
+        return height != 0;
+    }
+    // What a check box or radio button leaves between its glyph and its
+    // caption, at most one character.
+    int Gap() const { return metrics_.tmAveCharWidth; }
+    // The height of a line of text: the font's cell.
+    int LineHeight() const { return metrics_.tmHeight; }
 
-// The layout's font where its face can show every character; else, as
+private:
+    WindowDc dc_;
+    HFONT font_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    TEXTMETRICW metrics_{};
+};
+
+// The layout's font in the face found for it (FaceToUse); without one, as
 // a last resort, the system's message font.
-Font MakeFormFont(const FontSpec& spec, const std::wstring& mustShow, UINT dpi)
+Font MakeFormFont(const FontSpec& spec, const std::optional<std::wstring>& face, UINT dpi)
 {
-    if (const auto face = FaceToUse(spec, mustShow))
+    if (face)
         return MakeFont(face->c_str(), spec.charset, spec.height, dpi, spec.underline);
     LOGFONTW message = MessageFontAt(dpi);
     message.lfUnderline = spec.underline;
@@ -131,16 +171,20 @@ TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
-    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, DpiOf(nullptr));
+    const UINT dpi = DpiOf(nullptr);
+    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, dpi);
     CreateWindowExW(kExStyle, kFormClass, layout.caption, kStyle, 0, 0, outer.cx, outer.cy, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("CreateWindowEx failed");
     // Built in the layout's order, which is the tab order; nothing is
     // wired to their events yet, so building raises none.
-    for (size_t i = 0; i < layout.controlCount; ++i)
-        controls_.push_back(MakeControl(handle_, layout.controls[i],
-                                        StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, layout.controls[i])));
+    for (size_t i = 0; i < layout.controlCount; ++i) {
+        const ControlLayout& c = layout.controls[i];
+        placed_.push_back(LayoutRect(layout, c, dpi));
+        controls_.push_back(MakeControl(handle_, c, StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, c),
+                                        placed_.back()));
+    }
     GroupRadioButtons();
     host_.AddForm(*this);
 }
@@ -273,40 +317,52 @@ void TForm::ApplyDpi(UINT dpi)
 {
     fonts_.clear();
     const std::wstring shown = TextShown();
+    // The search for a face that shows every character is the costly part
+    // of a font: each face and character set is searched once.
+    std::map<std::pair<std::wstring, BYTE>, std::optional<std::wstring>> faces;
+    const auto fontFor = [&](const FontSpec& spec) {
+        const auto key = std::pair{std::wstring(spec.face), spec.charset};
+        auto face = faces.find(key);
+        if (face == faces.end())
+            face = faces.emplace(key, FaceToUse(spec, shown)).first;
+        return MakeFormFont(spec, face->second, dpi);
+    };
     Font& formFont = fonts_[&layout_.font];
-    formFont = MakeFormFont(layout_.font, shown, dpi);
-    for (auto& c : controls_) {
+    formFont = fontFor(layout_.font);
+    TextMeasure measure(handle_);
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        TControl* c = controls_[i].get();
         const ControlLayout& l = c->Layout();
-        int left = l.left;
-        int top = l.top;
-        if (l.parentId) {
-            left += Control(l.parentId).Layout().left;
-            top += Control(l.parentId).Layout().top;
-        }
         HFONT font = formFont.Get();
         if (const FontSpec* own = FontOf(*c)) {
             Font& f = fonts_[own];
             if (!f.Get())
-                f = MakeFormFont(*own, shown, dpi);
+                f = fontFor(*own);
             font = f.Get();
         }
         SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        const int height = IsCombo(l) ? l.height + kComboListHeight : l.height;
-        int width = Scale(l.width, dpi);
+        measure.Use(font);
+        const RECT place = LayoutRect(layout_, l, dpi);
+        int width = place.right - place.left;
         SIZE text{};
-        int gap = 0;
         // Labels, radio buttons and check boxes grow to their caption,
         // whatever font the system gave them, so that no caption is cut.
-        if (l.kind == ControlKind::Label && TextExtent(c->Handle(), font, c->Text(), text, gap))
+        if (l.kind == ControlKind::Label && measure.Extent(c->Text(), text))
             width = std::max(width, static_cast<int>(text.cx));
-        else if (HasCheckGlyph(l) && TextExtent(c->Handle(), font, c->Text(), text, gap))
-            width = std::max(width, CheckGlyphWidth(dpi) + gap + static_cast<int>(text.cx));
-        MoveWindow(c->Handle(), Scale(left, dpi), Scale(top, dpi), width, std::max(Scale(height, dpi), static_cast<int>(text.cy)), FALSE);
+        else if (HasCheckGlyph(l) && measure.Extent(c->Text(), text))
+            width = std::max(width, CheckGlyphWidth(dpi) + measure.Gap() + static_cast<int>(text.cx));
+        const RECT wanted{place.left, place.top, place.left + width,
+                          place.top + std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(text.cy))};
+        if (!EqualRect(&wanted, &placed_[i])) {
+            MoveWindow(c->Handle(), wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+                       FALSE);
+            placed_[i] = wanted;
+        }
         // The layout's entry height, or more where the face that the system
         // has (the fallback of a Windows without the Japanese UI font) is
         // taller: Windows' combo box cuts its entries to the height asked.
         if (IsCombo(l)) {
-            const int entry = std::max(Scale(kComboEntryHeight, dpi), LineHeight(c->Handle(), font));
+            const int entry = std::max(Scale(kComboEntryHeight, dpi), measure.LineHeight());
             SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, entry);
         }
     }
@@ -322,16 +378,19 @@ void TForm::Show()
 {
     if (fonts_.empty())
         ApplyDpi(DpiOf(handle_));
+    MarkPhase("fonts, layout");
     // When the form is shown, not whenever its window is: a restore of the
     // owner from the taskbar shows it again too (SW_PARENTOPENING, and
     // DefWindowProc's own ShowWindow), and must leave it where it was.
     FormShow();
+    MarkPhase("sample, format checked");
     ShowWindow(handle_, SW_SHOW);
     // A hidden window may not take the topmost place; give it again now.
     if (onTop_)
         SetWindowPos(handle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
         SetFocus(first);
+    MarkPhase("shown");
 }
 
 void TForm::ShowModal()

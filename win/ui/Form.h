@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ private:
     bool onTop_ = false;
     bool modal_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
+    // Where each control was last put, in the client area.
+    std::vector<RECT> placed_;
     TDialogManager dialog_{controls_};
     std::map<const FontSpec*, Font> fonts_;
     std::map<COLORREF, Brush> brushes_;

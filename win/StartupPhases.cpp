@@ -1,0 +1,3 @@
+#include "StartupPhases.h"
+
+void MarkPhase(const char*) {}
