@@ -6,7 +6,16 @@
 namespace {
 // The read buffer holds 2047 bytes of value and the terminating zero.
 constexpr size_t kReadBufferSize = 2048;
+
+// A hexadecimal "0x" is read as the class library's "$".
+int IntegerOf(std::string text, int def)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.replace(0, 2, "$");
+    return StrToIntDef(text, def);
 }
+
+} // namespace
 
 Exception CannotWrite(const std::string& fileUtf8)
 {
@@ -25,15 +34,35 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
 {
-    std::string text = ReadString(section, key, "");
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text.replace(0, 2, "$");
-    return StrToIntDef(text, def);
+    return IntegerOf(ReadString(section, key, ""), def);
 }
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
 {
     return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+TIniSection TIniFile::ReadSection(const std::string& section) const
+{
+    return TIniSection(service_.GetSection(fileName_, section, kReadBufferSize));
+}
+
+TIniSection::TIniSection(ProfileSection keys) : keys_(std::move(keys)) {}
+
+std::string TIniSection::ReadString(const std::string& key, const std::string& def) const
+{
+    const std::string* value = keys_.Find(key);
+    return value ? *value : def;
+}
+
+int TIniSection::ReadInteger(const std::string& key, int def) const
+{
+    return IntegerOf(ReadString(key, ""), def);
+}
+
+bool TIniSection::ReadBool(const std::string& key, bool def) const
+{
+    return ReadInteger(key, def ? 1 : 0) != 0;
 }
 
 // The profile service drops the blanks around a value and one pair of

@@ -9,6 +9,20 @@ Exception CannotWrite(const std::string& fileUtf8);
 // What is stored for value so that the profile service reads value back.
 std::string ProfileValue(const std::string& value);
 
+// The keys of one section of a profile file, read with one request, typed
+// as TIniFile reads them one at a time.
+class TIniSection {
+public:
+    explicit TIniSection(ProfileSection keys);
+
+    std::string ReadString(const std::string& key, const std::string& def) const;
+    int ReadInteger(const std::string& key, int def) const;
+    bool ReadBool(const std::string& key, bool def) const;
+
+private:
+    ProfileSection keys_;
+};
+
 // The class library's profile file: typed reads and writes of one INI file,
 // each handed straight to the profile service. Opening it opens nothing.
 class TIniFile {
@@ -20,6 +34,8 @@ public:
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     int ReadInteger(const std::string& section, const std::string& key, int def) const;
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    // The whole section with one request.
+    TIniSection ReadSection(const std::string& section) const;
 
     // Each raises Exception "<file> に書き込めません" when the service fails.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-// The Windows profile service, one value at a time. Texts are UTF-8; the
+#include "ProfileSection.h"
+
+// The Windows profile service, a value or a section at a time. Texts are UTF-8; the
 // file on disk is in the system's ANSI code page.
 class ProfileService {
 public:
@@ -13,6 +15,9 @@ public:
     virtual std::string GetString(const std::string& file, const std::string& section,
                                   const std::string& key, const std::string& def,
                                   size_t bufferSize) = 0;
+    // The keys of the section with one request, each value as GetString
+    // gives it; none when the file or the section is missing.
+    virtual ProfileSection GetSection(const std::string& file, const std::string& section, size_t bufferSize) = 0;
     // False when the value could not be written.
     virtual bool WriteString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& value) = 0;

@@ -41,14 +41,16 @@ void ReadSettings(const System& sys)
     // bare file name would be taken from the current folder, another file.
     if (sys.exeName.empty())
         return;
-    const TIniFile ini(SettingsFilePath(sys), sys.profiles);
-    HistoryType = ini.ReadBool(kSection, "HistoryType", true);
-    DateAddPosition = ini.ReadInteger(kSection, "DateAddPosition", 0);
-    DateFormat = ini.ReadString(kSection, "DateFormat", kDefaultDateFormat);
-    AskOverWrite = ini.ReadBool(kSection, "AskOverWrite", true);
-    NormalPosTop = ini.ReadInteger(kSection, "NormalPosTop", 0);
-    NormalPosLeft = ini.ReadInteger(kSection, "NormalPosLeft", 0);
-    StayOnTop = ini.ReadBool(kSection, "StayOnTop", true);
+    // One request for the section: each request of its own reads the file
+    // again.
+    const TIniSection section = TIniFile(SettingsFilePath(sys), sys.profiles).ReadSection(kSection);
+    HistoryType = section.ReadBool("HistoryType", true);
+    DateAddPosition = section.ReadInteger("DateAddPosition", 0);
+    DateFormat = section.ReadString("DateFormat", kDefaultDateFormat);
+    AskOverWrite = section.ReadBool("AskOverWrite", true);
+    NormalPosTop = section.ReadInteger("NormalPosTop", 0);
+    NormalPosLeft = section.ReadInteger("NormalPosLeft", 0);
+    StayOnTop = section.ReadBool("StayOnTop", true);
 }
 
 void WriteSettings(const System& sys)

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "WinText.h"
@@ -48,7 +50,48 @@ std::wstring CutToAnsiBuffer(const std::wstring& value, size_t bufferSize)
     return value.substr(0, i);
 }
 
+// The section's lines, each ended by a zero: the buffer grows until the
+// service no longer fills it.
+std::vector<wchar_t> SectionLines(const std::wstring& file, const std::wstring& section)
+{
+    std::vector<wchar_t> buffer(4096);
+    for (;;) {
+        const DWORD n =
+            GetPrivateProfileSectionW(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+        if (n + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
+            buffer.resize(n);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Keys as the service matches them: its comparison ignores case as the
+// file system does.
+bool SameKey(std::string_view a, std::string_view b)
+{
+    const std::wstring x = Utf8ToWide(std::string(a));
+    const std::wstring y = Utf8ToWide(std::string(b));
+    return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 } // namespace
+
+ProfileSection WinProfileService::GetSection(const std::string& file, const std::string& section, size_t bufferSize)
+{
+    ProfileSection keys(SameKey);
+    const std::vector<wchar_t> lines = SectionLines(Utf8ToWide(file), Utf8ToWide(section));
+    for (auto line = lines.begin(); line != lines.end();) {
+        const auto end = std::find(line, lines.end(), L'\0');
+        if (auto entry = EntryOfLine(WideToUtf8(std::wstring(line, end)))) {
+            const std::wstring value = CutToAnsiBuffer(Utf8ToWide(entry->second), bufferSize);
+            keys.Add(std::move(entry->first), WideToUtf8(value));
+        }
+        line = end == lines.end() ? end : end + 1;
+    }
+    return keys;
+}
 
 std::string WinProfileService::GetString(const std::string& file, const std::string& section,
                                          const std::string& key, const std::string& def, size_t bufferSize)

@@ -8,6 +8,7 @@ class WinProfileService final : public ProfileService {
 public:
     std::string GetString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& def, size_t bufferSize) override;
+    ProfileSection GetSection(const std::string& file, const std::string& section, size_t bufferSize) override;
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
 };

@@ -70,6 +70,16 @@ public:
             text = text.substr(1, text.size() - 2);
         return text.substr(0, bufferSize - 1);
     }
+    // As the service lists the section: a line per key, parsed as a read
+    // of the section parses it.
+    ProfileSection GetSection(const std::string&, const std::string&, std::size_t bufferSize) override
+    {
+        ProfileSection keys;
+        for (const auto& [key, value] : values)
+            if (auto entry = EntryOfLine(key + "=" + value))
+                keys.Add(entry->first, entry->second.substr(0, bufferSize - 1));
+        return keys;
+    }
     bool WriteString(const std::string&, const std::string&, const std::string& key, const std::string& value) override
     {
         values[key] = value;

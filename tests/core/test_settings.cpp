@@ -54,6 +54,7 @@ TEST_F(SettingsTest, WithoutTheExecutablesNameNothingIsRead)
     fake.system.exeName = "";
     ReadSettings(fake.system);
     EXPECT_TRUE(fake.profiles.readKeys.empty());
+    EXPECT_TRUE(fake.profiles.readSections.empty());
     EXPECT_TRUE(HistoryType);
     EXPECT_EQ(DateFormat, "yyyy-mm-dd");
 }

@@ -111,14 +111,22 @@ std::string FakeProfileService::GetString(const std::string& file, const std::st
     const std::string* value = Find(file, section, key);
     if (!value)
         return def.substr(0, bufferSize - 1);
-    // As the service does: blanks around the value and one pair of
-    // enclosing quotes are dropped.
-    std::string text = *value;
-    const auto first = text.find_first_not_of(" \t");
-    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
-        text = text.substr(1, text.size() - 2);
-    return text.substr(0, bufferSize - 1);
+    return ValueAsRead(*value).substr(0, bufferSize - 1);
+}
+
+ProfileSection FakeProfileService::GetSection(const std::string& file, const std::string& section,
+                                              size_t bufferSize)
+{
+    readSections.push_back(section);
+    ProfileSection keys;
+    const auto f = files.find(file);
+    if (f == files.end())
+        return keys;
+    for (const auto& [name, lines] : f->second)
+        if (SameIgnoringCase(name, section))
+            for (const auto& [key, value] : lines)
+                keys.Add(key, ValueAsRead(value).substr(0, bufferSize - 1));
+    return keys;
 }
 
 bool FakeProfileService::WriteString(const std::string& file, const std::string& section, const std::string& key,

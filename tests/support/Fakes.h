@@ -56,9 +56,11 @@ public:
     std::string failAtKey;
     std::vector<std::string> writtenKeys;
     std::vector<std::string> readKeys;
+    std::vector<std::string> readSections;
 
     std::string GetString(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& def, size_t bufferSize) override;
+    ProfileSection GetSection(const std::string& file, const std::string& section, size_t bufferSize) override;
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
     const std::string* Find(const std::string& file, const std::string& section, const std::string& key) const;

@@ -120,6 +120,65 @@ TEST_F(SettingsFile, EmptyValueIsKeptForTheStringAndDefaultedForNumbers)
     EXPECT_TRUE(HistoryType);
 }
 
+// An ASCII text as UTF-16 (little-endian) with its byte order mark.
+std::string Utf16WithMark(const std::string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : text)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// The settings are read with one request for the section; for every file
+// it must give what a request per key gives, on the platform that runs it.
+TEST_F(SettingsFile, OneReadOfTheSectionGivesWhatAReadOfEachKeyGives)
+{
+    const std::string longValue(3000, 'y');
+    const std::string longJapanese = [] {
+        std::string text;
+        for (int i = 0; i < 1100; ++i)
+            text += "\xE5\xB9\xB4";   // 年, two bytes in the Japanese code page
+        return text;
+    }();
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"plain", "[Section]\r\nHistoryType=0\r\nDateFormat=yy-mm\r\nStayOnTop=0\r\n"},
+        {"quotes", "[Section]\r\nDateFormat=\"yy\"\r\nNormalPosTop='12'\r\nNormalPosLeft=\"\"3\"\"\r\n"
+                   "StayOnTop=\"0'\r\nAskOverWrite=\"\r\n"},
+        {"blanks", "[Section]\r\n  HistoryType  =  0  \r\nDateFormat=\t yy mm \t\r\n"
+                   "DateAddPosition =\r\nNormalPosTop= \" 5 \" \r\n"},
+        {"a key twice", "[Section]\r\nDateFormat=first\r\nDateFormat=second\r\nHistoryType=0\r\nHistoryType=1\r\n"},
+        {"a key in another case", "[section]\r\ndateformat=lower\r\nHISTORYTYPE=0\r\nDateFormat=later\r\n"},
+        {"the 2047-byte cut", "[Section]\r\nDateFormat=" + longValue + "\r\nNormalPosTop=\"" + longValue + "\"\r\n"},
+        {"the cut of double-byte characters", "[Section]\r\nDateFormat=" + longJapanese + "\r\n"},
+        {"comment lines", "; the settings\r\n[Section]\r\n;DateFormat=commented\r\nDateFormat=yy\r\n"
+                          "  ;HistoryType=0\r\n;StayOnTop=0\r\nStayOnTop=1\r\n"},
+        {"lines without a key", "[Section]\r\nDateFormat\r\nHistoryType\r\n=0\r\nStayOnTop=0\r\n"},
+        {"a value holding =", "[Section]\r\nDateFormat=a=b\r\n"},
+        {"other sections", "[Other]\r\nDateFormat=other\r\n[Section]\r\nHistoryType=0\r\n[Next]\r\nStayOnTop=0\r\n"},
+        {"a byte order mark", "\xEF\xBB\xBF[Section]\r\nDateFormat=yy\r\nHistoryType=0\r\n"},
+        {"UTF-16 with its mark", Utf16WithMark("[Section]\r\nHistoryType=0\r\nDateFormat=\"yy\"\r\n")},
+        {"no section", "HistoryType=0\r\n"},
+        {"an empty file", ""},
+    };
+    const char* const keys[] = {"HistoryType", "DateAddPosition", "DateFormat", "AskOverWrite",
+                                "NormalPosTop", "NormalPosLeft", "StayOnTop"};
+    const std::string file = WideToUtf8(ini);
+    const std::string missing = "(missing)";
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        WriteBytes(ini, f.bytes);
+        const ProfileSection section = real.profiles.GetSection(file, "Section", 2048);
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            const std::string* value = section.Find(key);
+            EXPECT_EQ(value ? *value : missing, real.profiles.GetString(file, "Section", key, missing, 2048));
+        }
+    }
+}
+
 TEST_F(SettingsFile, LongPatternReadsBackAsItsFirst2047Bytes)
 {
     std::string pattern;
