@@ -198,7 +198,11 @@ void TTomelo::FormCreate()
         rbFile.SetChecked(true);
     // Every value but 0 puts the date at the end, so the list says so.
     cmbDateAddPosition.SetItemIndex(DateAddPosition == 0 ? 0 : 1);
-    DateFormat.SetComboText(Utf8ToWide(::DateFormat));
+    // The box holds the setting already unless a handler above put another
+    // text in it; setting a combo box's text lays it out again.
+    const std::wstring stored = Utf8ToWide(::DateFormat);
+    if (DateFormat.Text() != stored)
+        DateFormat.SetComboText(stored);
 }
 
 void TTomelo::FormShow()
