@@ -3,14 +3,18 @@
 // made when it is missing, and one SHFileOperationW with the same request
 // (into the date folder itself, which the shell puts the item in), owned by
 // a hidden window; a date folder made for a copy that did not happen is
-// removed again. Arguments: the date folder's name, then items.
+// removed again. Arguments: the date folder's name, then items. With
+// TOMELO_BENCH_TIMES set it writes where its time went (bench/RequestTimes.h).
 #include <windows.h>
 #include <shellapi.h>
 
 #include <string>
 
+#include "RequestTimes.h"
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    RequestTimes times;
     int count = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
@@ -23,7 +27,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         const std::wstring dir(full, name);
         const std::wstring dateFolder = dir + folder;
         bool made = false;
-        if (GetFileAttributesW(dateFolder.c_str()) == INVALID_FILE_ATTRIBUTES)
+        LARGE_INTEGER since = RequestTimes::Now();
+        const bool missing = GetFileAttributesW(dateFolder.c_str()) == INVALID_FILE_ATTRIBUTES;
+        times.Add("date-folder-attributes", since);
+        if (missing)
             made = CreateDirectoryW(dateFolder.c_str(), nullptr) != FALSE;
         // Lists of one name: each ends in a zero, the list in a second one.
         const std::wstring from = std::wstring(full) + L'\0';
@@ -34,9 +41,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         op.pFrom = from.c_str();
         op.pTo = to.c_str();
         op.fFlags = FOF_ALLOWUNDO;
-        if ((SHFileOperationW(&op) != 0 || op.fAnyOperationsAborted) && made)
+        since = RequestTimes::Now();
+        const int result = SHFileOperationW(&op);
+        times.Add("copy", since);
+        if ((result != 0 || op.fAnyOperationsAborted) && made)
             RemoveDirectoryW(dateFolder.c_str());
     }
     LocalFree(args);
+    times.Write(count - 2);
     return 0;
 }
