@@ -4,6 +4,8 @@
 #include "Application.h"
 #include "Startup.h"
 #include "StartupPhases.h"
+#include "ListingLongNameFinder.h"
+#include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinSystem.h"
 
@@ -14,6 +16,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     MarkPhase("application window");
     WinSystem sys(application.Handle(), application.ExeName());
     MarkPhase("locale's names");
-    WinLongNameFinder finder;
+    WinLongNameFinder search;
+    WinFolderLister lister;
+    ListingLongNameFinder finder(search, lister);
     return RunTomelo(application, sys.Get(), finder, GetCommandLineW());
 }

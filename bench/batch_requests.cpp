@@ -1,7 +1,8 @@
 // tomelo.exe's batch with one kind of its requests taken out, to find by
 // measurement which one costs more per item as the batch grows. The kind
 // is named by TOMELO_BENCH_WITHOUT:
-//   long-names   the long-name search answers with the name as given
+//   long-names   the long-name search (and the folder listings that stand in
+//                for it) answers with the name as given
 //   attributes   an item's attributes say "a file" (the date folder's are
 //                still asked)
 //   clock        the clock is read once for the batch
@@ -19,10 +20,12 @@
 
 #include "Application.h"
 #include "ForwardingShell.h"
+#include "ListingLongNameFinder.h"
 #include "PathParts.h"
 #include "RequestTimes.h"
 #include "Startup.h"
 #include "WinClock.h"
+#include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinSystem.h"
 
@@ -83,7 +86,10 @@ public:
 
 private:
     bool search_;
-    WinLongNameFinder inner_;
+    // As the program searches.
+    WinLongNameFinder oneByOne_;
+    WinFolderLister lister_;
+    ListingLongNameFinder inner_{oneByOne_, lister_};
 };
 
 class TimedClock final : public Clock {

@@ -66,14 +66,10 @@ std::vector<wchar_t> SectionLines(const std::wstring& file, const std::wstring& 
     }
 }
 
-// Keys as the service matches them: its comparison ignores case as the
-// file system does.
+// Keys as the service matches them.
 bool SameKey(std::string_view a, std::string_view b)
 {
-    const std::wstring x = Utf8ToWide(std::string(a));
-    const std::wstring y = Utf8ToWide(std::string(b));
-    return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
-           CSTR_EQUAL;
+    return SameIgnoringCase(std::string(a), std::string(b));
 }
 
 } // namespace

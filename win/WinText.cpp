@@ -102,3 +102,11 @@ std::wstring FirstCharacterOutsideAnsi(const std::wstring& wide, const AnsiConve
     }
     return std::wstring();
 }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    const std::wstring x = Utf8ToWide(a);
+    const std::wstring y = Utf8ToWide(b);
+    return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
+           CSTR_EQUAL;
+}

@@ -21,6 +21,10 @@ bool IsHighSurrogate(wchar_t unit);
 // The units of the character at i: two for a surrogate pair, else one.
 size_t CharUnits(const std::wstring& s, size_t i);
 
+// Whether two UTF-8 texts are the same ignoring case as the file system
+// and the profile service ignore it: by the system's own uppercasing.
+bool SameIgnoringCase(const std::string& a, const std::string& b);
+
 std::wstring AnsiToWide(const std::string& ansi);
 // Without best-fit mapping: nullopt when the code page cannot hold every
 // character exactly ("café" must never become another file's "cafe"). A

@@ -3,6 +3,8 @@
 #include "DialogAnswerer.h"
 #include "Exception.h"
 #include "Startup.h"
+#include "ListingLongNameFinder.h"
+#include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
@@ -190,6 +192,64 @@ TEST_F(Startup, ResolutionOnTheRealDisk)
     EXPECT_EQ(Resolve(upper + L"DOCS\\"), WideToUtf8(upper + L"DOCS\\"));
     // A missing component: it and all before it stay, all after it resolved.
     EXPECT_EQ(Resolve(upper + L"MISSING\\X.TXT"), WideToUtf8(upper + L"MISSING\\X.TXT"));
+}
+
+// A batch of many items from one folder is answered from a listing of it;
+// every answer must be what the system's search gives for the same name.
+TEST_F(Startup, ABatchsListingOfAFolderGivesWhatTheSearchGivesForEveryName)
+{
+    for (int i = 0; i < 40; ++i)
+        MakeFile(L"item" + std::to_wstring(i) + L".txt");
+    const std::wstring longName = MakeFile(L"Long Report \u5831\u544A.docx");
+    MakeFile(L"ab\u00E9.txt");
+    WinFolderLister lister;
+    WinLongNameFinder oneByOne;
+    struct Counting final : LongNameFinder {
+        LongNameFinder& inner;
+        int searches = 0;
+        explicit Counting(LongNameFinder& f) : inner(f) {}
+        LongName Find(const std::string& path) override { return ++searches, inner.Find(path); }
+    } counted(oneByOne);
+    ListingLongNameFinder listing(counted, lister);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(listing.Find(temp.Utf8() + "ITEM" + std::to_string(i) + ".TXT").name,
+                  "item" + std::to_string(i) + ".txt");
+    EXPECT_EQ(counted.searches, static_cast<int>(ListingLongNameFinder::kFirstListingAt) - 1)
+        << "the names in another case are answered from the listing";
+    // Made after the listing: found all the same.
+    const std::wstring later = MakeFile(L"made later.txt");
+    std::vector<std::wstring> asked = {ShortPath(longName), L"LONG REPORT \u5831\u544A.DOCX", L"AB\u00C9.TXT",
+                                       ShortPath(later), later, temp.Wide() + L"missing.txt",
+                                       temp.Wide() + L"item7.TXT"};
+    asked[1] = temp.Wide() + asked[1];
+    asked[2] = temp.Wide() + asked[2];
+    for (const std::wstring& path : asked) {
+        SCOPED_TRACE(WideToUtf8(path));
+        const LongName expected = oneByOne.Find(WideToUtf8(path));
+        const LongName found = listing.Find(WideToUtf8(path));
+        EXPECT_EQ(found.status, expected.status);
+        EXPECT_EQ(found.name, expected.name);
+    }
+    EXPECT_NE(ShortPath(longName), longName) << "the long name has an alias to be asked by";
+}
+
+TEST(WinFolderLister, ListsEveryEntryWithItsAliasOrNothingPastTheLimit)
+{
+    TempFolder temp;
+    for (int i = 0; i < 5; ++i)
+        WriteBytes(temp.Wide() + L"f" + std::to_wstring(i) + L".txt", "x");
+    WriteBytes(temp.Wide() + L"a rather long name.text", "x");
+    WinFolderLister lister;
+    const auto all = lister.List(temp.Utf8(), 6);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 6u);
+    const auto longOne = std::find_if(all->begin(), all->end(), [](const ListedName& n) {
+        return n.longName == std::optional<std::string>("a rather long name.text");
+    });
+    ASSERT_NE(longOne, all->end());
+    EXPECT_FALSE(longOne->alias.empty());
+    EXPECT_FALSE(lister.List(temp.Utf8(), 5));
+    EXPECT_FALSE(lister.List(temp.Utf8() + "missing\\", 100));
 }
 
 TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
