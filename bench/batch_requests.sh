@@ -8,7 +8,8 @@
 # growth of the time from 100 to 1000 items over 900), where the start-up
 # of either program no longer counts.
 # Usage: bench/batch_requests.sh [ARCH] [ROUNDS]   (win64 or win32, default
-# win64; 5 rounds by default; prints figures, it is no test)
+# win64; 5 rounds by default; KINDS="..." times only those kinds; prints
+# figures, it is no test)
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -30,7 +31,7 @@ app=$(winepath -w "$work/app")
 declare -A extra times
 # Where both programs write the time of each kind of request, a line a run.
 times_file=$(winepath -w "$work/request-times.txt")
-kinds="nothing long-names attributes clock owner copy"
+kinds=${KINDS:-"nothing long-names attributes clock owner copy"}
 for n in 100 1000; do
   rm -rf "${work:?}/items" && mkdir -p "$work/items"
   names=""

@@ -1,9 +1,11 @@
 // The least a program can do to make the same copies as tomelo.exe in
 // folder mode: per item its full path, one attribute query, the date folder
 // made when it is missing, and one SHFileOperationW with the same request
-// (into the date folder itself, which the shell puts the item in), owned by
-// a hidden window; a date folder made for a copy that did not happen is
-// removed again. Arguments: the date folder's name, then items. With
+// (into the date folder itself, which the shell puts the item in); a date
+// folder made for a copy that did not happen is removed again. Its dialogs'
+// owner is what the program's is: a window of no size, shown for its
+// taskbar button with the program's icon, in a process with the program's
+// manifest. Arguments: the date folder's name, then items. With
 // TOMELO_BENCH_TIMES set it writes where its time went (bench/RequestTimes.h).
 #include <windows.h>
 #include <shellapi.h>
@@ -12,12 +14,21 @@
 
 #include "RequestTimes.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     RequestTimes times;
     int count = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.lpszClassName = L"Floor";
+    RegisterClassExW(&wc);
+    HWND owner = CreateWindowExW(0, L"Floor", L"トメロ・・・", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                 0, nullptr, nullptr, instance, nullptr);
+    ShowWindow(owner, SW_SHOWNA);
     const std::wstring folder = count > 1 ? args[1] : L"";
     for (int i = 2; i < count; ++i) {
         wchar_t full[MAX_PATH];

@@ -1,6 +1,6 @@
 // The least a program can do to show tomelo's main window: the same
-// controls from the same layout table, the same fonts and manifest, an
-// owning application window, the hint tooltip, drop acceptance and one read
+// controls from the same layout table, the same fonts, manifest and icon,
+// an owning application window, the hint tooltip, drop acceptance and one read
 // of the settings file, and nothing else. bench/startup.sh measures
 // tomelo.exe against it.
 #include <windows.h>
@@ -71,6 +71,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     wc.lpfnWndProc = FloorProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = L"Floor";
     RegisterClassExW(&wc);
