@@ -1,6 +1,5 @@
 #include "ListingLongNameFinder.h"
 
-#include <unordered_map>
 
 #include "PathParts.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 // A listed folder's entries under the folded forms of their long names and
 // aliases: the stored name, to compare with what is asked, and the answer.
-using NameIndex = std::unordered_multimap<std::string, std::pair<std::string, LongName>>;
+using NameIndex = std::multimap<std::string, std::pair<std::string, LongName>>;
 
 } // namespace
 
