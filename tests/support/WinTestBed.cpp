@@ -6,6 +6,46 @@
 
 namespace {
 
+// A folder and everything in it, through "\\?\" so that paths past
+// MAX_PATH are reached too: the standard library's remove_all cannot reach
+// them, and under Wine it was seen to loop for ever on such a tree (its
+// listing of a folder it could not open gave a name from an earlier one).
+// A link to a folder is removed, never followed.
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW record;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &record);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = record.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring path = folder + L"\\" + name;
+            const DWORD attributes = record.dwFileAttributes;
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                RemoveTree(path);
+            } else {
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveDirectoryW(path.c_str());
+                else
+                    DeleteFileW(path.c_str());
+            }
+        } while (FindNextFileW(search, &record));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+// The folder, given with its closing separator, in the form that reaches
+// every path under it.
+std::wstring VerbatimFolder(std::wstring folder)
+{
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    return folder.starts_with(L"\\\\?\\") ? folder : L"\\\\?\\" + folder;
+}
+
 // Every temporary folder of a test run lies in one of the run's own, so that
 // a run that is stopped leaves that one folder behind at most.
 class RunFolder {
@@ -17,11 +57,7 @@ public:
         path_ = std::wstring(base) + L"tomelo-tests-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
         CreateDirectoryW(path_.c_str(), nullptr);
     }
-    ~RunFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(std::filesystem::path(path_), ignored);
-    }
+    ~RunFolder() { RemoveTree(VerbatimFolder(path_)); }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
     const std::wstring& Path() const { return path_; }
@@ -56,8 +92,7 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(wide_), ignored);
+    RemoveTree(VerbatimFolder(wide_));
 }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes)

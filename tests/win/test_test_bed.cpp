@@ -9,6 +9,7 @@
 #include "CommonControls.h"
 #include "DialogAnswerer.h"
 #include "UnexpectedDialogs.h"
+#include "WinTestBed.h"
 
 namespace {
 
@@ -16,6 +17,32 @@ struct Box {
     UINT buttons;
     int answer;   // the one that does nothing: Cancel, else No, else the only button
 };
+
+// A temporary folder goes whole, even where its paths pass MAX_PATH and a
+// file is read-only: tests make such trees on purpose.
+TEST(TempFolderTest, GoesWholeWithPathsPastMaxPathAndReadOnlyFiles)
+{
+    std::wstring root;
+    std::wstring deepFile;
+    {
+        const TempFolder temp;
+        root = temp.Wide();
+        std::wstring folder = L"\\\\?\\" + root + L"deep";
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+            folder += L"\\" + std::wstring(90, L'd');
+        }
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        deepFile = folder + L"\\x.txt";
+        ASSERT_GT(deepFile.size(), 360u);
+        WriteBytes(deepFile, "x");
+        WriteBytes(root + L"kept.txt", "x");
+        SetFileAttributesW((root + L"kept.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+        ASSERT_NE(GetFileAttributesW(deepFile.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    EXPECT_EQ(GetFileAttributesW(deepFile.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW(root.c_str()), INVALID_FILE_ATTRIBUTES);
+}
 
 TEST(UnexpectedDialogs, AMessageBoxIsAnsweredAndFailsTheTestWithItsCaptionAndText)
 {
