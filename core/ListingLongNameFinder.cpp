@@ -1,6 +1,5 @@
 #include "ListingLongNameFinder.h"
 
-
 #include "PathParts.h"
 
 namespace {
@@ -9,25 +8,19 @@ namespace {
 // aliases: the stored name, to compare with what is asked, and the answer.
 using NameIndex = std::multimap<std::string, std::pair<std::string, LongName>>;
 
-} // namespace
-
-// What the batch knows of one folder: its searches so far and, once read,
-// its entries.
-struct ListingLongNameFinder::Folder {
-    std::size_t searches = 0;
-    std::size_t nextListingAt = kFirstListingAt;
-    bool listed = false;
-    NameIndex index;
-};
-
-ListingLongNameFinder::ListingLongNameFinder(LongNameFinder& search, FolderLister& lister)
-    : search_(search), lister_(lister)
+NameIndex IndexOf(const std::vector<ListedName>& entries, FolderLister& lister)
 {
+    NameIndex index;
+    for (const ListedName& entry : entries) {
+        const LongName answer = entry.longName ? LongName{LongName::Status::Found, *entry.longName}
+                                               : LongName{LongName::Status::NotValidUtf16, ""};
+        if (entry.longName)
+            index.emplace(lister.Folded(*entry.longName), std::pair{*entry.longName, answer});
+        if (!entry.alias.empty())
+            index.emplace(lister.Folded(entry.alias), std::pair{entry.alias, answer});
+    }
+    return index;
 }
-
-ListingLongNameFinder::~ListingLongNameFinder() = default;
-
-namespace {
 
 std::optional<LongName> Lookup(const NameIndex& index, const std::string& key, const std::string& name, FolderLister& lister)
 {
@@ -51,6 +44,22 @@ std::optional<LongName> Lookup(const NameIndex& index, const std::string& key, c
 
 } // namespace
 
+// What the batch knows of one folder: its searches so far and, once read,
+// its entries.
+struct ListingLongNameFinder::Folder {
+    std::size_t searches = 0;
+    std::size_t nextListingAt = kFirstListingAt;
+    bool listed = false;
+    NameIndex index;
+};
+
+ListingLongNameFinder::ListingLongNameFinder(LongNameFinder& search, FolderLister& lister)
+    : search_(search), lister_(lister)
+{
+}
+
+ListingLongNameFinder::~ListingLongNameFinder() = default;
+
 LongName ListingLongNameFinder::Find(const std::string& path)
 {
     const std::string folderPath = ExtractFilePath(path);
@@ -64,14 +73,7 @@ LongName ListingLongNameFinder::Find(const std::string& path)
         folder->nextListingAt *= 2;
         if (auto entries = lister_.List(folderPath, folder->searches * kEntriesPerSearch)) {
             folder->listed = true;
-            for (const ListedName& entry : *entries) {
-                const LongName answer = entry.longName ? LongName{LongName::Status::Found, *entry.longName}
-                                                       : LongName{LongName::Status::NotValidUtf16, ""};
-                if (entry.longName)
-                    folder->index.emplace(lister_.Folded(*entry.longName), std::pair{*entry.longName, answer});
-                if (!entry.alias.empty())
-                    folder->index.emplace(lister_.Folded(entry.alias), std::pair{entry.alias, answer});
-            }
+            folder->index = IndexOf(*entries, lister_);
         }
     }
     if (folder->listed)
