@@ -935,9 +935,15 @@ TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaptionOnTheScreen)
         const int wide = parent.right - own.left;
         ASSERT_GT(wide, width + width / 4) << "no room to widen " << WideToUtf8(caption);
 
-        const WindowPicture shown = TakeWindowPicture(control);
+        // What the control paints, read from its own surface: Wine's screen
+        // can still show the pixels from before a paint just made.
+        const auto painted = [control] {
+            RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+            return TakeWindowPicture(control, false);
+        };
+        const WindowPicture shown = painted();
         SetWindowPos(control, nullptr, 0, 0, wide, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        const WindowPicture widened = TakeWindowPicture(control);
+        const WindowPicture widened = painted();
         SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         ASSERT_EQ(shown.width, width);
         ASSERT_EQ(widened.width, wide);
