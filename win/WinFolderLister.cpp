@@ -3,9 +3,7 @@
 #include <windows.h>
 
 #include "FindHandle.h"
-
 #include "WinText.h"
-
 
 std::optional<std::vector<ListedName>> WinFolderLister::List(const std::string& folder, std::size_t limit)
 {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "FindHandle.h"
+
 namespace {
 
 // A folder and everything in it, through "\\?\" so that paths past
@@ -14,13 +16,12 @@ namespace {
 void RemoveTree(const std::wstring& folder)
 {
     WIN32_FIND_DATAW record;
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &record);
-    if (search != INVALID_HANDLE_VALUE) {
+    // Closed before the folder itself is removed.
+    if (const FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &record)); search.Get() != INVALID_HANDLE_VALUE) {
         do {
-            const std::wstring name = record.cFileName;
-            if (name == L"." || name == L"..")
+            if (IsDotEntry(record.cFileName))
                 continue;
-            const std::wstring path = folder + L"\\" + name;
+            const std::wstring path = folder + L"\\" + record.cFileName;
             const DWORD attributes = record.dwFileAttributes;
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
                 RemoveTree(path);
@@ -31,8 +32,7 @@ void RemoveTree(const std::wstring& folder)
                 else
                     DeleteFileW(path.c_str());
             }
-        } while (FindNextFileW(search, &record));
-        FindClose(search);
+        } while (FindNextFileW(search.Get(), &record));
     }
     RemoveDirectoryW(folder.c_str());
 }
