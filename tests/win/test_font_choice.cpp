@@ -35,19 +35,21 @@ std::vector<std::wstring> InstalledFaces(BYTE charset, const wchar_t* face = L""
     return faces;
 }
 
-std::wstring Missing(const std::wstring& face, BYTE charset, const std::wstring& text)
+// The face that the font asks for.
+std::wstring AskedFace(const Font& font)
 {
-    const Font font = MakeFont(face.c_str(), charset, 12, 96);
-    return MissingGlyphs(font.Get(), text);
+    LOGFONTW asked{};
+    GetObjectW(font.Get(), sizeof asked, &asked);
+    return asked.lfFaceName;
 }
 
 TEST(FontChoice, AMissingFaceGivesWayToAnInstalledOneOfItsCharacterSetThatShowsEveryCharacter)
 {
     ASSERT_TRUE(InstalledFaces(SHIFTJIS_CHARSET, kNoSuchFace).empty());
-    const auto face = FaceToUse({kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, kCaptions);
-    ASSERT_TRUE(face.has_value());
-    EXPECT_FALSE(InstalledFaces(SHIFTJIS_CHARSET, face->c_str()).empty()) << WideToUtf8(*face);
-    EXPECT_EQ(Missing(*face, SHIFTJIS_CHARSET, kCaptions), L"") << WideToUtf8(*face);
+    const Font font = FontToUse({kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, kCaptions, 96);
+    const std::wstring face = FaceOf(font.Get());
+    EXPECT_FALSE(InstalledFaces(SHIFTJIS_CHARSET, face.c_str()).empty()) << WideToUtf8(face);
+    EXPECT_EQ(MissingGlyphs(font.Get(), kCaptions), L"") << WideToUtf8(face);
 }
 
 TEST(FontChoice, AnInstalledFaceIsKept)
@@ -56,13 +58,30 @@ TEST(FontChoice, AnInstalledFaceIsKept)
     const std::vector<std::wstring> faces = InstalledFaces(SHIFTJIS_CHARSET);
     ASSERT_FALSE(faces.empty()) << "no Japanese font installed";
     const std::wstring& installed = faces.back();
-    EXPECT_EQ(FaceToUse({installed.c_str(), SHIFTJIS_CHARSET, 12, false}, kCaptions), installed);
+    const Font font = FontToUse({installed.c_str(), SHIFTJIS_CHARSET, 12, false}, kCaptions, 96);
+    EXPECT_EQ(AskedFace(font), installed);
+    EXPECT_EQ(FaceOf(font.Get()), installed);
 }
 
-TEST(FontChoice, NoFaceWhenNoneHasEveryCharacter)
+TEST(FontChoice, TheMessageFontWhenNoFaceHasEveryCharacter)
 {
     // A noncharacter: no font has a glyph for it.
-    EXPECT_EQ(FaceToUse({kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, L"OK\xFDD0"), std::nullopt);
+    const Font font = FontToUse({kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, L"OK\xFDD0", 96);
+    EXPECT_EQ(AskedFace(font), MessageFontAt(96).lfFaceName);
+}
+
+TEST(FontChoice, TheFontIsSizedForTheDpiAndKeepsItsUnderline)
+{
+    const std::vector<std::wstring> faces = InstalledFaces(SHIFTJIS_CHARSET);
+    ASSERT_FALSE(faces.empty()) << "no Japanese font installed";
+    for (const wchar_t* face : {faces.front().c_str(), kNoSuchFace})
+        for (UINT dpi : {96u, 144u}) {
+            const Font font = FontToUse({face, SHIFTJIS_CHARSET, 13, true}, kCaptions, dpi);
+            LOGFONTW asked{};
+            GetObjectW(font.Get(), sizeof asked, &asked);
+            EXPECT_EQ(asked.lfHeight, -Scale(13, dpi)) << WideToUtf8(face) << " at " << dpi;
+            EXPECT_TRUE(asked.lfUnderline) << WideToUtf8(face) << " at " << dpi;
+        }
 }
 
 TEST(FontChoice, AFormWithAMissingFaceDrawsEveryCaptionWithGlyphs)
@@ -80,9 +99,6 @@ TEST(FontChoice, AFormWithAMissingFaceDrawsEveryCaptionWithGlyphs)
         HWND control = GetDlgItem(form.Handle(), c.id);
         const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         EXPECT_FALSE(InstalledFaces(SHIFTJIS_CHARSET, FaceOf(font).c_str()).empty()) << WideToUtf8(FaceOf(font));
-        LOGFONTW asked{};
-        GetObjectW(font, sizeof asked, &asked);
-        EXPECT_NE(std::wstring(asked.lfFaceName), kNoSuchFace) << "the missing face was asked for";
         EXPECT_EQ(MissingGlyphs(control, ShownCaption(c.caption)), L"") << WideToUtf8(c.caption);
     }
     form.Close();

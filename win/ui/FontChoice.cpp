@@ -25,23 +25,18 @@ std::vector<std::wstring> InstalledFaces(HDC dc, BYTE charset, const wchar_t* fa
     return faces;
 }
 
-// The face that the mapper gives for the font.
-std::wstring MappedFace(HDC dc, const Font& font)
+// Whether the face that the system gives for the font has the character set
+// and a glyph for every character; when a face is named, whether it is that
+// one.
+bool ShowsEvery(HDC dc, const Font& font, BYTE charset, const std::wstring& text, const wchar_t* face = nullptr)
 {
     const Selection selected(dc, font.Get());
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    return face;
-}
-
-// Whether the face, asked for in the character set, is what the mapper
-// gives and has a glyph for every character.
-bool ShowsEvery(HDC dc, const std::wstring& face, BYTE charset, const std::wstring& text)
-{
-    const Font font = MakeFont(face.c_str(), charset, 12, 96);
-    if (MappedFace(dc, font) != face)
-        return false;
-    const Selection selected(dc, font.Get());
+    if (face) {
+        wchar_t given[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, given);
+        if (std::wstring(given) != face)
+            return false;
+    }
     if (charset != DEFAULT_CHARSET && GetTextCharset(dc) != charset)
         return false;
     std::vector<WORD> glyphs(text.size());
@@ -56,19 +51,25 @@ bool ShowsEvery(HDC dc, const std::wstring& face, BYTE charset, const std::wstri
 
 } // namespace
 
-std::optional<std::wstring> FaceToUse(const FontSpec& wanted, const std::wstring& mustShow)
+Font FontToUse(const FontSpec& wanted, const std::wstring& mustShow, UINT dpi)
 {
+    const auto inFace = [&](const wchar_t* face) {
+        return MakeFont(face, wanted.charset, wanted.height, dpi, wanted.underline);
+    };
     const WindowDc dc(nullptr);
+    Font font = inFace(wanted.face);
     if (!InstalledFaces(dc.Get(), wanted.charset, wanted.face).empty())
-        return std::wstring(wanted.face);
+        return font;
     // The mapper's own pick first: it follows the system's substitutes, and
-    // it saves listing every face of the character set.
-    const std::wstring mapped =
-        MappedFace(dc.Get(), MakeFont(wanted.face, wanted.charset, wanted.height, 96, wanted.underline));
-    if (!mapped.empty() && ShowsEvery(dc.Get(), mapped, wanted.charset, mustShow))
-        return mapped;
-    for (const std::wstring& face : InstalledFaces(dc.Get(), wanted.charset, L""))
-        if (ShowsEvery(dc.Get(), face, wanted.charset, mustShow))
-            return face;
-    return std::nullopt;
+    // it is the font the form would make anyway, made once, not twice.
+    if (ShowsEvery(dc.Get(), font, wanted.charset, mustShow))
+        return font;
+    for (const std::wstring& face : InstalledFaces(dc.Get(), wanted.charset, L"")) {
+        font = inFace(face.c_str());
+        if (ShowsEvery(dc.Get(), font, wanted.charset, mustShow, face.c_str()))
+            return font;
+    }
+    LOGFONTW message = MessageFontAt(dpi);
+    message.lfUnderline = wanted.underline;
+    return Font(CreateFontIndirectW(&message));
 }

@@ -1,15 +1,16 @@
 #pragma once
-// Which face a form draws its captions with. The layouts ask for Japanese
+// Which font a form draws its captions with. The layouts ask for Japanese
 // faces that an English Windows may lack; the system's font mapper then
 // picks some face of the character set, which may have no glyphs for the
 // Latin letters and digits of the captions, and they are drawn as boxes.
-#include <optional>
 #include <string>
 
 #include "FontSpec.h"
+#include "GdiObject.h"
 
-// The wanted face where it is installed. Otherwise an installed face of the
-// wanted character set with a glyph for every character of mustShow (the
-// mapper's own pick first, when it is one); none when no face has them all,
-// and the caller falls back on the system's message font.
-std::optional<std::wstring> FaceToUse(const FontSpec& wanted, const std::wstring& mustShow);
+// The font that the layout asks for, sized for dpi, where its face is
+// installed, or where the face that the mapper gives for it has the wanted
+// character set and a glyph for every character of mustShow. Otherwise the
+// same in an installed face of the character set that has them all; as a
+// last resort the system's message font.
+Font FontToUse(const FontSpec& wanted, const std::wstring& mustShow, UINT dpi);

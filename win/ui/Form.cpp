@@ -153,17 +153,6 @@ private:
     TEXTMETRICW metrics_{};
 };
 
-// The layout's font in the face found for it (FaceToUse); without one, as
-// a last resort, the system's message font.
-Font MakeFormFont(const FontSpec& spec, const std::optional<std::wstring>& face, UINT dpi)
-{
-    if (face)
-        return MakeFont(face->c_str(), spec.charset, spec.height, dpi, spec.underline);
-    LOGFONTW message = MessageFontAt(dpi);
-    message.lfUnderline = spec.underline;
-    return Font(CreateFontIndirectW(&message));
-}
-
 } // namespace
 
 TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
@@ -317,18 +306,8 @@ void TForm::ApplyDpi(UINT dpi)
 {
     fonts_.clear();
     const std::wstring shown = TextShown();
-    // The search for a face that shows every character is the costly part
-    // of a font: each face and character set is searched once.
-    std::map<std::pair<std::wstring, BYTE>, std::optional<std::wstring>> faces;
-    const auto fontFor = [&](const FontSpec& spec) {
-        const auto key = std::pair{std::wstring(spec.face), spec.charset};
-        auto face = faces.find(key);
-        if (face == faces.end())
-            face = faces.emplace(key, FaceToUse(spec, shown)).first;
-        return MakeFormFont(spec, face->second, dpi);
-    };
     Font& formFont = fonts_[&layout_.font];
-    formFont = fontFor(layout_.font);
+    formFont = FontToUse(layout_.font, shown, dpi);
     TextMeasure measure(handle_);
     for (size_t i = 0; i < controls_.size(); ++i) {
         TControl* c = controls_[i].get();
@@ -337,7 +316,7 @@ void TForm::ApplyDpi(UINT dpi)
         if (const FontSpec* own = FontOf(*c)) {
             Font& f = fonts_[own];
             if (!f.Get())
-                f = fontFor(*own);
+                f = FontToUse(*own, shown, dpi);
             font = f.Get();
         }
         SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
