@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "ClassIcons.h"
 #include "ModulePath.h"
 #include "DialogManager.h"
 #include "Form.h"
@@ -16,7 +17,7 @@ ATOM RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure)
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = procedure;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    SetClassIcons(wc);
     wc.hInstance = instance;
     wc.lpszClassName = kWindowClass;
     return RegisterClassExW(&wc);

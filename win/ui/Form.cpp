@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ClassIcons.h"
 #include "DialogManager.h"
 #include "Dpi.h"
 #include "FontChoice.h"
@@ -61,7 +62,7 @@ ATOM RegisterFormClass(WNDPROC procedure)
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    SetClassIcons(wc);
     wc.lpszClassName = kFormClass;
     return RegisterClassExW(&wc);
 }
