@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr wchar_t kSampleName[] = L"○○報告書";
-
 // Posted when the format box has lost the focus: by the time it arrives the
 // focus has settled, and the format is judged only when it went to another
 // control of the window (not to another program, nor away with the window).
@@ -105,14 +103,9 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
       monitors_(std::move(monitors)),
       windowMessages_(Handle())
 {
-    MarkPhase("form and controls");
+    MarkPhase("form, fonts, controls");
     // Initial states of the layout; nothing is wired yet, so nothing fires.
     SendMessageW(rbFolder.Handle(), BM_SETCHECK, BST_CHECKED, 0);
-    for (const wchar_t* entry : kDateFormatEntries)
-        DateFormat.AddItem(entry);
-    for (const wchar_t* entry : kPositionEntries)
-        cmbDateAddPosition.AddItem(entry);
-    MarkPhase("format lists");
     lblUsage.SetTextColor(RGB(0, 0, 255));
 
     rbFolder.OnClick = [this] { rbFolderClick(); };
@@ -137,17 +130,6 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
 }
 
 TTomelo::~TTomelo() = default;
-
-const FontSpec* TTomelo::FontOf(const TControl& control) const
-{
-    return control.Id() == kLblUsage ? &kUsageFont : nullptr;
-}
-
-std::wstring TTomelo::MustShow() const
-{
-    // The sample: a date's digits and the placeholder name.
-    return std::wstring(L"0123456789") + kSampleName;
-}
 
 LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {

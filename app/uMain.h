@@ -56,8 +56,6 @@ public:
 
 protected:
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
-    const FontSpec* FontOf(const TControl& control) const override;
-    std::wstring MustShow() const override;
 
 private:
     void CaptureSettings();

@@ -6,8 +6,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "FontSpec.h"
 
 enum class ControlKind {
     GroupBox,
@@ -30,6 +33,8 @@ struct ControlLayout {
     int left, top, width, height;
     const wchar_t* caption;
     bool tabStop;
+    std::span<const wchar_t* const> entries = {};   // a list's, in order
+    const FontSpec* font = nullptr;                  // none: the form's
 };
 
 inline bool IsCombo(const ControlLayout& c)

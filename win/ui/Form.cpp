@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ClassIcons.h"
 #include "DialogManager.h"
@@ -154,6 +155,49 @@ private:
     TEXTMETRICW metrics_{};
 };
 
+// Where a control goes at that dpi: its layout's place, and for a label,
+// radio button or check box as wide and as tall as its text needs in the
+// font that the measure holds, whatever font the system gave, so that no
+// caption is cut.
+RECT FittedRect(const FormLayout& form, const ControlLayout& c, const std::wstring& text, const TextMeasure& measure,
+                UINT dpi)
+{
+    const RECT place = LayoutRect(form, c, dpi);
+    int width = place.right - place.left;
+    SIZE size{};
+    if (c.kind == ControlKind::Label && measure.Extent(text, size))
+        width = std::max(width, static_cast<int>(size.cx));
+    else if (HasCheckGlyph(c) && measure.Extent(text, size))
+        width = std::max(width, CheckGlyphWidth(dpi) + measure.Gap() + static_cast<int>(size.cx));
+    return RECT{place.left, place.top, place.left + width,
+                place.top + std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(size.cy))};
+}
+
+// The control in its font; a list's entries as tall as the layout asks, or
+// more where the face that the system has (the fallback of a Windows without
+// the Japanese UI font) is taller: Windows' combo box cuts its entries to the
+// height asked.
+void SetControlFont(const TControl& c, HFONT font, const TextMeasure& measure, UINT dpi)
+{
+    SendMessageW(c.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (IsCombo(c.Layout()))
+        SendMessageW(c.Handle(), CB_SETITEMHEIGHT, 0, std::max(Scale(kComboEntryHeight, dpi), measure.LineHeight()));
+}
+
+// Every text that the layout puts in the form, and the ones it shows later.
+std::wstring LayoutText(const FormLayout& form)
+{
+    std::wstring text;
+    for (const wchar_t* t : form.mustShow)
+        text += t;
+    for (size_t i = 0; i < form.controlCount; ++i) {
+        text += form.controls[i].caption;
+        for (const wchar_t* entry : form.controls[i].entries)
+            text += entry;
+    }
+    return text;
+}
+
 } // namespace
 
 TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
@@ -161,19 +205,29 @@ TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
-    const UINT dpi = DpiOf(nullptr);
-    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, dpi);
+    dpi_ = DpiOf(nullptr);
+    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, dpi_);
     CreateWindowExW(kExStyle, kFormClass, layout.caption, kStyle, 0, 0, outer.cx, outer.cy, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("CreateWindowEx failed");
-    // Built in the layout's order, which is the tab order; nothing is
-    // wired to their events yet, so building raises none.
+    // Built in the layout's order, which is the tab order, each in its font
+    // where its caption fits: a control made without its size or font and
+    // set later lays itself out twice. Nothing is wired to their events
+    // yet, so building raises none.
+    fonts_ = MakeFonts(LayoutText(layout));
+    TextMeasure measure(handle_);
     for (size_t i = 0; i < layout.controlCount; ++i) {
         const ControlLayout& c = layout.controls[i];
-        placed_.push_back(LayoutRect(layout, c, dpi));
+        const HFONT font = FontOf(c);
+        measure.Use(font);
+        placed_.push_back(FittedRect(layout, c, c.caption, measure, dpi_));
         controls_.push_back(MakeControl(handle_, c, StartsGroup(i > 0 ? &layout.controls[i - 1] : nullptr, c),
                                         placed_.back()));
+        SetControlFont(*controls_.back(), font, measure, dpi_);
+        if (auto* combo = dynamic_cast<TComboBox*>(controls_.back().get()))
+            for (const wchar_t* entry : c.entries)
+                combo->AddItem(entry);
     }
     GroupRadioButtons();
     host_.AddForm(*this);
@@ -293,7 +347,9 @@ HBRUSH TForm::BrushFor(HWND control, HDC dc)
 
 std::wstring TForm::TextShown() const
 {
-    std::wstring text = MustShow();
+    std::wstring text;
+    for (const wchar_t* t : layout_.mustShow)
+        text += t;
     for (auto& c : controls_) {
         text += c->Text();
         if (const auto* combo = dynamic_cast<const TComboBox*>(c.get()))
@@ -303,49 +359,45 @@ std::wstring TForm::TextShown() const
     return text;
 }
 
-void TForm::ApplyDpi(UINT dpi)
+std::map<const FontSpec*, Font> TForm::MakeFonts(const std::wstring& mustShow) const
 {
-    fonts_.clear();
-    const std::wstring shown = TextShown();
-    Font& formFont = fonts_[&layout_.font];
-    formFont = FontToUse(layout_.font, shown, dpi);
+    std::map<const FontSpec*, Font> fonts;
+    fonts[&layout_.font] = FontToUse(layout_.font, mustShow, dpi_);
+    for (size_t i = 0; i < layout_.controlCount; ++i)
+        if (const FontSpec* own = layout_.controls[i].font; own && !fonts.count(own))
+            fonts[own] = FontToUse(*own, mustShow, dpi_);
+    return fonts;
+}
+
+HFONT TForm::FontOf(const ControlLayout& control) const
+{
+    return fonts_.at(control.font ? control.font : &layout_.font).Get();
+}
+
+void TForm::FitControls(bool newFonts)
+{
     TextMeasure measure(handle_);
     for (size_t i = 0; i < controls_.size(); ++i) {
-        TControl* c = controls_[i].get();
-        const ControlLayout& l = c->Layout();
-        HFONT font = formFont.Get();
-        if (const FontSpec* own = FontOf(*c)) {
-            Font& f = fonts_[own];
-            if (!f.Get())
-                f = FontToUse(*own, shown, dpi);
-            font = f.Get();
-        }
-        SendMessageW(c->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const TControl& c = *controls_[i];
+        const HFONT font = FontOf(c.Layout());
         measure.Use(font);
-        const RECT place = LayoutRect(layout_, l, dpi);
-        int width = place.right - place.left;
-        SIZE text{};
-        // Labels, radio buttons and check boxes grow to their caption,
-        // whatever font the system gave them, so that no caption is cut.
-        if (l.kind == ControlKind::Label && measure.Extent(c->Text(), text))
-            width = std::max(width, static_cast<int>(text.cx));
-        else if (HasCheckGlyph(l) && measure.Extent(c->Text(), text))
-            width = std::max(width, CheckGlyphWidth(dpi) + measure.Gap() + static_cast<int>(text.cx));
-        const RECT wanted{place.left, place.top, place.left + width,
-                          place.top + std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(text.cy))};
+        if (newFonts)
+            SetControlFont(c, font, measure, dpi_);
+        const RECT wanted = FittedRect(layout_, c.Layout(), c.Text(), measure, dpi_);
         if (!EqualRect(&wanted, &placed_[i])) {
-            MoveWindow(c->Handle(), wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+            MoveWindow(c.Handle(), wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
                        FALSE);
             placed_[i] = wanted;
         }
-        // The layout's entry height, or more where the face that the system
-        // has (the fallback of a Windows without the Japanese UI font) is
-        // taller: Windows' combo box cuts its entries to the height asked.
-        if (IsCombo(l)) {
-            const int entry = std::max(Scale(kComboEntryHeight, dpi), measure.LineHeight());
-            SendMessageW(c->Handle(), CB_SETITEMHEIGHT, 0, entry);
-        }
     }
+}
+
+void TForm::ApplyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    // The old fonts go once no control holds them.
+    const auto old = std::exchange(fonts_, MakeFonts(TextShown()));
+    FitControls(true);
     const SIZE outer = OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle,
                                  kExStyle, dpi);
     SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -354,11 +406,22 @@ void TForm::ApplyDpi(UINT dpi)
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void TForm::Arrange()
+{
+    if (arranged_)
+        return;
+    arranged_ = true;
+    // Placed on another monitor since it was built, or texts changed.
+    if (const UINT dpi = DpiOf(handle_); dpi != dpi_)
+        ApplyDpi(dpi);
+    else
+        FitControls(false);
+}
+
 void TForm::Show()
 {
-    if (fonts_.empty())
-        ApplyDpi(DpiOf(handle_));
-    MarkPhase("fonts, layout");
+    Arrange();
+    MarkPhase("captions fitted");
     // When the form is shown, not whenever its window is: a restore of the
     // owner from the taskbar shows it again too (SW_PARENTOPENING, and
     // DefWindowProc's own ShowWindow), and must leave it where it was.
@@ -379,8 +442,7 @@ void TForm::ShowModal()
     if (owner) {
         RECT o;
         GetWindowRect(owner, &o);
-        if (fonts_.empty())
-            ApplyDpi(DpiOf(handle_));
+        Arrange();
         SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
         EnableWindow(owner, FALSE);
     }

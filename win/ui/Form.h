@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct FormLayout {
     FontSpec font;
     const ControlLayout* controls;
     size_t controlCount;
+    // Texts that the controls show later (a sample), besides their captions
+    // and entries: the fonts must have their characters too.
+    std::span<const wchar_t* const> mustShow = {};
 };
 
 class TForm {
@@ -62,11 +66,6 @@ protected:
     // Runs each time the form is shown (Show, ShowModal), before it is
     // drawn; not when its window comes back with its owner.
     virtual void FormShow() {}
-    // The font of a control whose layout asks for one of its own.
-    virtual const FontSpec* FontOf(const TControl&) const { return nullptr; }
-    // Characters that the controls will show besides their texts and
-    // entries at the time the window is shown; its fonts must have them.
-    virtual std::wstring MustShow() const { return std::wstring(); }
 
     // The control of that id as the kind its layout made it.
     template <typename T>
@@ -75,6 +74,15 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyDpi(UINT dpi);
+    // Before the first showing: at the window's dpi, with every control
+    // grown to its text of now.
+    void Arrange();
+    // The layout's fonts at dpi_, each with every character of mustShow.
+    std::map<const FontSpec*, Font> MakeFonts(const std::wstring& mustShow) const;
+    HFONT FontOf(const ControlLayout& control) const;
+    // Each control grown to its text where it must be, in its font; with
+    // newFonts, given that font first.
+    void FitControls(bool newFonts);
     std::wstring TextShown() const;
     void GroupRadioButtons();
     HBRUSH BrushFor(HWND control, HDC dc);
@@ -84,6 +92,8 @@ private:
     HWND handle_ = nullptr;
     bool onTop_ = false;
     bool modal_ = false;
+    bool arranged_ = false;
+    UINT dpi_ = 0;   // the fonts' and places'
     std::vector<std::unique_ptr<TControl>> controls_;
     // Where each control was last put, in the client area.
     std::vector<RECT> placed_;

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "Dpi.h"
+#include "Form.h"
+#include "Glyphs.h"
+#include "WinTestBed.h"
+#include "WindowDriver.h"
+
+namespace {
+
+constexpr wchar_t kNoSuchFace[] = L"Tomelo Surely No Such Face";
+constexpr FontSpec kOwnFont{kNoSuchFace, SHIFTJIS_CHARSET, 13, true};
+constexpr const wchar_t* kEntries[] = {L"yyyy-mm-dd", L"ファイルの先頭", L"yy"};
+constexpr const wchar_t* kLater[] = {L"0123456789", L"○○報告書"};
+
+// Each too narrow for its caption in any face, so that the form must grow
+// them; one label has a font of its own.
+constexpr ControlLayout kControls[] = {
+    {ControlKind::Label, 101, 0, 8, 8, 10, 12, L"フォーマット", false},
+    {ControlKind::CheckBox, 102, 0, 8, 30, 20, 17, L"常に最前面に表示する(&S)", true},
+    {ControlKind::ComboDropDown, 103, 0, 8, 56, 120, 20, L"", true, kEntries},
+    {ControlKind::Label, 104, 0, 8, 90, 10, 13, L"使い方はこちら", false, {}, &kOwnFont},
+    {ControlKind::DefaultButton, IDOK, 0, 150, 8, 80, 21, L"OK", true},
+};
+constexpr FormLayout kLayout{L"test", 240, 120, {kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, kControls, 5, kLater};
+
+HFONT FontOfControl(HWND control)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+// The control's place in its form's client area.
+RECT PlaceOf(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// How wide the text is drawn in the control's font.
+int TextWidth(HWND control, const std::wstring& text)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, FontOfControl(control));
+    RECT r{};
+    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return r.right - r.left;
+}
+
+std::wstring Entry(HWND combo, int index)
+{
+    std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0)), L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+}
+
+class Form : public ::testing::Test {
+protected:
+    HWND Item(int id) const { return GetDlgItem(form.Handle(), id); }
+    void TearDown() override
+    {
+        form.Close();
+        PumpMessages();
+    }
+
+    RealSystem real;
+    TForm form{real.app, kLayout};
+};
+
+TEST_F(Form, IsBuiltWithItsFontsItsEntriesAndEveryCaptionWhole)
+{
+    for (const ControlLayout& c : kControls) {
+        const HWND control = Item(c.id);
+        ASSERT_NE(FontOfControl(control), nullptr) << c.id;
+        LOGFONTW asked{};
+        GetObjectW(FontOfControl(control), sizeof asked, &asked);
+        EXPECT_EQ(asked.lfUnderline != 0, c.font == &kOwnFont) << c.id;
+        EXPECT_EQ(MissingGlyphs(control, ShownCaption(c.caption)), L"") << c.id;
+    }
+    EXPECT_GE(PlaceOf(Item(101)).right - PlaceOf(Item(101)).left, TextWidth(Item(101), L"フォーマット"));
+    EXPECT_GE(PlaceOf(Item(104)).right - PlaceOf(Item(104)).left, TextWidth(Item(104), L"使い方はこちら"));
+    EXPECT_GE(PlaceOf(Item(102)).right - PlaceOf(Item(102)).left,
+              TextWidth(Item(102), ShownCaption(L"常に最前面に表示する(&S)")) + CheckGlyphWidth(DpiOf(nullptr)));
+    const HWND combo = Item(103);
+    ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Entry(combo, i), kEntries[i]);
+    // The texts shown later have glyphs in the form's font too.
+    for (const wchar_t* text : kLater)
+        EXPECT_EQ(MissingGlyphs(FontOfControl(Item(101)), text), L"") << WideToUtf8(text);
+}
+
+TEST_F(Form, ShowingMovesNoControlWhoseTextIsAsBuilt)
+{
+    std::map<int, RECT> built;
+    for (const ControlLayout& c : kControls)
+        built[c.id] = PlaceOf(Item(c.id));
+    form.Show();
+    for (const ControlLayout& c : kControls) {
+        const RECT shown = PlaceOf(Item(c.id));
+        EXPECT_TRUE(EqualRect(&shown, &built[c.id])) << c.id;
+    }
+}
+
+TEST_F(Form, ALabelGivenALongerTextBeforeTheShowingGrowsToItThen)
+{
+    const std::wstring longer = L"フォーマットとサンプルの説明";
+    form.Control(101).SetText(longer);
+    form.Show();
+    EXPECT_GE(PlaceOf(Item(101)).right - PlaceOf(Item(101)).left, TextWidth(Item(101), longer));
+}
+
+} // namespace
