@@ -118,4 +118,22 @@ TEST_F(Form, ALabelGivenALongerTextBeforeTheShowingGrowsToItThen)
     EXPECT_GE(PlaceOf(Item(101)).right - PlaceOf(Item(101)).left, TextWidth(Item(101), longer));
 }
 
+TEST_F(Form, StaysOnTopOnceShownWhenSetSoWhileHidden)
+{
+    form.SetOnTop(true);
+    form.Show();
+    EXPECT_TRUE(form.OnTop());
+}
+
+TEST_F(Form, IsNoLongerOnTopWhenShownAgainAfterItWasSetBackWhileHidden)
+{
+    form.Show();
+    form.SetOnTop(true);
+    ASSERT_TRUE(form.OnTop());
+    ShowWindow(form.Handle(), SW_HIDE);
+    form.SetOnTop(false);
+    form.Show();
+    EXPECT_FALSE(form.OnTop());
+}
+
 } // namespace

@@ -155,10 +155,15 @@ private:
     TEXTMETRICW metrics_{};
 };
 
-// Where a control goes at that dpi: its layout's place, and for a label,
-// radio button or check box as wide and as tall as its text needs in the
-// font that the measure holds, whatever font the system gave, so that no
-// caption is cut.
+// Labels, radio buttons and check boxes grow to their text, whatever font
+// the system gave them, so that no caption is cut.
+bool GrowsToItsText(const ControlLayout& c)
+{
+    return c.kind == ControlKind::Label || HasCheckGlyph(c);
+}
+
+// Where a control goes at that dpi: its layout's place, grown to its text in
+// the font that the measure holds where it grows.
 RECT FittedRect(const FormLayout& form, const ControlLayout& c, const std::wstring& text, const TextMeasure& measure,
                 UINT dpi)
 {
@@ -411,11 +416,17 @@ void TForm::Arrange()
     if (arranged_)
         return;
     arranged_ = true;
-    // Placed on another monitor since it was built, or texts changed.
-    if (const UINT dpi = DpiOf(handle_); dpi != dpi_)
+    // Placed on another monitor since it was built: everything again.
+    if (const UINT dpi = DpiOf(handle_); dpi != dpi_) {
         ApplyDpi(dpi);
-    else
-        FitControls(false);
+        return;
+    }
+    // A caption as built was fitted then.
+    for (const auto& c : controls_)
+        if (GrowsToItsText(c->Layout()) && c->Text() != c->Layout().caption) {
+            FitControls(false);
+            return;
+        }
 }
 
 void TForm::Show()
@@ -428,9 +439,11 @@ void TForm::Show()
     FormShow();
     MarkPhase("sample, format checked");
     ShowWindow(handle_, SW_SHOW);
-    // A hidden window may not take the topmost place; give it again now.
-    if (onTop_)
-        SetWindowPos(handle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The place in the z-order that it was given while hidden, which a
+    // hidden window may not take.
+    if (onTop_ || OnTop())
+        SetWindowPos(handle_, onTop_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
         SetFocus(first);
     MarkPhase("shown");
@@ -502,6 +515,11 @@ int TForm::Height() const
 
 void TForm::SetPosition(int left, int top)
 {
+    // Placed again where it stands at every showing: a move that moves
+    // nothing still costs a round of the window's messages.
+    RECT r;
+    if (GetWindowRect(handle_, &r) && r.left == left && r.top == top)
+        return;
     SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -515,8 +533,10 @@ void TForm::SetOnTop(bool onTop)
     if (onTop_ == onTop && OnTop() == onTop)
         return;
     onTop_ = onTop;
-    SetWindowPos(handle_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // A hidden window takes its place when it is shown.
+    if (IsWindowVisible(handle_))
+        SetWindowPos(handle_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TControl& TForm::Control(int id) const

@@ -53,7 +53,8 @@ public:
     void SetPosition(int left, int top);
 
     bool OnTop() const;
-    // Changes nothing when the window already has that style.
+    // Changes nothing when the window already has that style; a hidden
+    // window takes it when it is shown.
     void SetOnTop(bool onTop);
 
     TControl& Control(int id) const;
