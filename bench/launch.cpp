@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "StartupPhaseRecord.h"
@@ -192,15 +193,23 @@ void PrintPhases(const wchar_t* program, const std::vector<Phases>& runs)
     std::printf("%ls\n", program);
     if (runs.empty() || runs.front().empty())
         return;
+    // Each phase's median, and the median time from the start to its end:
+    // where a gap opens shows in the second column even when a phase's
+    // time is skewed.
     double total = 0;
+    std::vector<double> since(runs.size(), 0.0);
     for (size_t i = 0; i < runs.front().size(); ++i) {
         std::vector<double> times;
-        for (const Phases& run : runs)
-            if (i < run.size())
-                times.push_back(run[i].second);
+        std::vector<double> ends;
+        for (size_t r = 0; r < runs.size(); ++r)
+            if (i < runs[r].size()) {
+                times.push_back(runs[r][i].second);
+                since[r] += runs[r][i].second;
+                ends.push_back(since[r]);
+            }
         const double median = Median(times);
         total += median;
-        std::printf("  %-28s %8.2f ms\n", runs.front()[i].first.c_str(), median);
+        std::printf("  %-28s %8.2f ms %8.1f ms\n", runs.front()[i].first.c_str(), median, Median(ends));
     }
     std::printf("  %-28s %8.2f ms\n", "sum of the medians", total);
 }
@@ -208,19 +217,27 @@ void PrintPhases(const wchar_t* program, const std::vector<Phases>& runs)
 int PhaseTables(int rounds, const wchar_t* first, const wchar_t* second)
 {
     std::vector<Phases> a, b;
+    // The whole start of each, as --window times it: the phases' medians
+    // need not add up to the median start.
+    std::vector<double> totalA, totalB, ratios;
     for (int r = 0; r < rounds; ++r) {
-        for (auto [command, runs] : {std::pair{first, &a}, std::pair{second, &b}}) {
+        for (auto [command, runs, totals] : {std::tuple{first, &a, &totalA}, std::tuple{second, &b, &totalB}}) {
             Phases phases;
-            if (ShowMs(command, [&](const Child& child, std::int64_t shownAt) { phases = ReadPhases(child, shownAt); }) < 0 ||
-                phases.size() < 2) {
+            const double ms =
+                ShowMs(command, [&](const Child& child, std::int64_t shownAt) { phases = ReadPhases(child, shownAt); });
+            if (ms < 0 || phases.size() < 2) {
                 std::fprintf(stderr, "no phases from %ls\n", command);
                 return 1;
             }
             runs->push_back(phases);
+            totals->push_back(ms);
         }
+        ratios.push_back(totalA.back() / totalB.back());
     }
     PrintPhases(first, a);
     PrintPhases(second, b);
+    std::printf("the same builds, whole starts: ");
+    Report(totalA, totalB, ratios);
     return 0;
 }
 

@@ -4,8 +4,9 @@
 # same window with the least code (bench/startup_floor.cpp), both timed
 # inside Wine (bench/launch.cpp --window), in alternating rounds. Prints
 # the median of the per-round ratios and their spread, then where the time
-# of each goes: the median time of each phase of the start, from bench
-# builds of both that mark them (bench/startup_phases.cpp).
+# of each goes: the median time of each phase of the start and the median
+# time from the start to its end, from bench builds of both that mark them
+# (bench/startup_phases.cpp), and those builds' whole starts as above.
 # Usage: bench/startup.sh [ARCH] [ROUNDS]   (win64 or win32, default win64;
 # 15 rounds by default; prints figures, it is no test)
 set -euo pipefail
