@@ -1,7 +1,9 @@
 // The least a program can do to show tomelo's main window: the same
-// controls from the same layout table, the same fonts, manifest and icon,
-// an owning application window, the hint tooltip, drop acceptance and one read
-// of the settings file, and nothing else. bench/startup.sh measures
+// controls from the same layout table with what they show at start (the
+// stored format, today's sample, the checked boxes, the lists' entries), the
+// same fonts, manifest and icon, on top, an owning application window, the
+// hint tooltip, drop acceptance and one read of the settings file, and
+// nothing else. bench/startup.sh measures
 // tomelo.exe against it.
 #include <windows.h>
 #include <commctrl.h>
@@ -19,7 +21,29 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == WM_DESTROY)
         PostQuitMessage(0);
+    // The usage label's blue text.
+    if (message == WM_CTLCOLORSTATIC && GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == kLblUsage) {
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 255));
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The value of a key in a section as GetPrivateProfileSection gives it,
+// without its quotes.
+std::wstring ValueOf(const wchar_t* section, const std::wstring& key)
+{
+    for (const wchar_t* line = section; *line; line += wcslen(line) + 1) {
+        std::wstring entry = line;
+        if (entry.compare(0, key.size() + 1, key + L"=") != 0)
+            continue;
+        std::wstring value = entry.substr(key.size() + 1);
+        if (value.size() >= 2 && value.front() == L'"' && value.back() == L'"')
+            value = value.substr(1, value.size() - 2);
+        return value;
+    }
+    return std::wstring();
 }
 
 const wchar_t* ClassOf(ControlKind kind)
@@ -82,7 +106,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     RECT r{0, 0, kMainLayout.clientWidth, kMainLayout.clientHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT);
-    HWND form = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, L"Floor", kMainLayout.caption, style, 0, 0,
+    // On top, as at a first start.
+    HWND form = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, L"Floor",
+                                kMainLayout.caption, style, 0, 0,
                                 r.right - r.left, r.bottom - r.top, application, nullptr, instance, nullptr);
     MarkPhase("form");
     HFONT font = FloorFont(kMainLayout.font, dpi);
@@ -106,6 +132,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         if (c.id == kLblUsage)
             usage = control;
     }
+    // What the window shows at start: the lists' entries, the mode and the
+    // stay-on-top box checked, the stored format in its box, the position
+    // list at its first entry and disabled in folder mode, today's sample.
+    for (const ControlLayout& c : kMainControls)
+        for (const wchar_t* entry : c.entries)
+            SendDlgItemMessageW(form, c.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    SendDlgItemMessageW(form, kRbFolder, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(form, kChkStayOnTop, BM_SETCHECK, BST_CHECKED, 0);
+    SetDlgItemTextW(form, kDateFormat, ValueOf(section, L"DateFormat").c_str());
+    SendDlgItemMessageW(form, kCmbDateAddPosition, CB_SETCURSEL, 0, 0);
+    EnableWindow(GetDlgItem(form, kCmbDateAddPosition), FALSE);
+    wchar_t sample[64];
+    GetDateFormatW(LOCALE_USER_DEFAULT, 0, nullptr, L"yyyy'-'MM'-'dd", sample, 64);
+    SetDlgItemTextW(form, kDateSample, sample);
     MarkPhase("controls");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
