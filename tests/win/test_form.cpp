@@ -118,11 +118,29 @@ TEST_F(Form, ALabelGivenALongerTextBeforeTheShowingGrowsToItThen)
     EXPECT_GE(PlaceOf(Item(101)).right - PlaceOf(Item(101)).left, TextWidth(Item(101), longer));
 }
 
+// Whether the first window is above the second among the top-level windows.
+bool Above(HWND upper, HWND lower)
+{
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == upper)
+            return true;
+        if (w == lower)
+            return false;
+    }
+    return false;
+}
+
 TEST_F(Form, StaysOnTopOnceShownWhenSetSoWhileHidden)
 {
     form.SetOnTop(true);
     form.Show();
     EXPECT_TRUE(form.OnTop());
+    // Another window brought to the top stays below it.
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Above(form.Handle(), other));
+    DestroyWindow(other);
 }
 
 TEST_F(Form, IsNoLongerOnTopWhenShownAgainAfterItWasSetBackWhileHidden)

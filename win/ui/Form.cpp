@@ -439,11 +439,6 @@ void TForm::Show()
     FormShow();
     MarkPhase("sample, format checked");
     ShowWindow(handle_, SW_SHOW);
-    // The place in the z-order that it was given while hidden, which a
-    // hidden window may not take.
-    if (onTop_ || OnTop())
-        SetWindowPos(handle_, onTop_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
         SetFocus(first);
     MarkPhase("shown");
@@ -533,10 +528,8 @@ void TForm::SetOnTop(bool onTop)
     if (onTop_ == onTop && OnTop() == onTop)
         return;
     onTop_ = onTop;
-    // A hidden window takes its place when it is shown.
-    if (IsWindowVisible(handle_))
-        SetWindowPos(handle_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(handle_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TControl& TForm::Control(int id) const

@@ -54,7 +54,7 @@ public:
 
     bool OnTop() const;
     // Changes nothing when the window already has that style; a hidden
-    // window takes it when it is shown.
+    // window keeps it when it is shown.
     void SetOnTop(bool onTop);
 
     TControl& Control(int id) const;
