@@ -109,11 +109,12 @@ std::unique_ptr<TControl> MakeControl(HWND form, const ControlLayout& layout, bo
     }
 }
 
-// Captions measured in the form's device context, taken once, with each
-// font selected once: a context per control costs more than the measuring.
+// Captions measured in one memory device context like the screen's, with
+// each font selected once: a context per control costs more than the
+// measuring, and a hidden window's own context more than a memory one.
 class TextMeasure {
 public:
-    explicit TextMeasure(HWND form) : dc_(form) {}
+    TextMeasure() : dc_(nullptr) {}
     ~TextMeasure()
     {
         if (previous_)
@@ -149,7 +150,7 @@ public:
     int LineHeight() const { return metrics_.tmHeight; }
 
 private:
-    WindowDc dc_;
+    MemoryDc dc_;
     HFONT font_ = nullptr;
     HGDIOBJ previous_ = nullptr;
     TEXTMETRICW metrics_{};
@@ -221,7 +222,7 @@ TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
     // set later lays itself out twice. Nothing is wired to their events
     // yet, so building raises none.
     fonts_ = MakeFonts(LayoutText(layout));
-    TextMeasure measure(handle_);
+    TextMeasure measure;
     for (size_t i = 0; i < layout.controlCount; ++i) {
         const ControlLayout& c = layout.controls[i];
         const HFONT font = FontOf(c);
@@ -381,7 +382,7 @@ HFONT TForm::FontOf(const ControlLayout& control) const
 
 void TForm::FitControls(bool newFonts)
 {
-    TextMeasure measure(handle_);
+    TextMeasure measure;
     for (size_t i = 0; i < controls_.size(); ++i) {
         const TControl& c = *controls_[i];
         const HFONT font = FontOf(c.Layout());
