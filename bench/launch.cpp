@@ -226,7 +226,8 @@ int PhaseTables(int rounds, const wchar_t* first, const wchar_t* second)
             const double ms =
                 ShowMs(command, [&](const Child& child, std::int64_t shownAt) { phases = ReadPhases(child, shownAt); });
             if (ms < 0 || phases.size() < 2) {
-                std::fprintf(stderr, "no phases from %ls\n", command);
+                std::fprintf(stderr, ms < 0 ? "round %d: no window shown by %ls\n" : "round %d: no phases from %ls\n",
+                             r + 1, command);
                 return 1;
             }
             runs->push_back(phases);
