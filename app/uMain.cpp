@@ -82,7 +82,9 @@ private:
 } // namespace
 
 TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
-    : TForm(owner, kMainLayout, owner.Handle()),
+    // Made where FormCreate's stay-on-top box puts it: lifting the built
+    // window there costs a round of its messages.
+    : TForm(owner, kMainLayout, owner.Handle(), ::StayOnTop),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
       rbFile(ControlAs<TRadioButton>(kRbFile)),

@@ -143,6 +143,24 @@ TEST_F(Form, StaysOnTopOnceShownWhenSetSoWhileHidden)
     DestroyWindow(other);
 }
 
+TEST(FormBuiltOnTop, IsOnTopFromTheStartAndOnceShown)
+{
+    RealSystem real;
+    TForm form(real.app, kLayout, nullptr, true);
+    EXPECT_TRUE(form.OnTop());
+    form.Show();
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Above(form.Handle(), other));
+    DestroyWindow(other);
+    // The style it was built with is the one it holds: setting it back works.
+    form.SetOnTop(false);
+    EXPECT_FALSE(form.OnTop());
+    form.Close();
+    PumpMessages();
+}
+
 TEST_F(Form, IsNoLongerOnTopWhenShownAgainAfterItWasSetBackWhileHidden)
 {
     form.Show();

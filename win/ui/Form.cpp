@@ -206,15 +206,15 @@ std::wstring LayoutText(const FormLayout& form)
 
 } // namespace
 
-TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner)
-    : host_(host), layout_(layout)
+TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop)
+    : host_(host), layout_(layout), onTop_(onTop)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
     dpi_ = DpiOf(nullptr);
     const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, dpi_);
-    CreateWindowExW(kExStyle, kFormClass, layout.caption, kStyle, 0, 0, outer.cx, outer.cy, owner, nullptr,
-                    GetModuleHandleW(nullptr), this);
+    CreateWindowExW(kExStyle | (onTop ? WS_EX_TOPMOST : 0), kFormClass, layout.caption, kStyle, 0, 0, outer.cx,
+                    outer.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("CreateWindowEx failed");
     // Built in the layout's order, which is the tab order, each in its font

@@ -32,7 +32,8 @@ struct FormLayout {
 
 class TForm {
 public:
-    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr);
+    // Made on top when onTop says so, as SetOnTop would put it.
+    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr, bool onTop = false);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
