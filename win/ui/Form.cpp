@@ -190,12 +190,19 @@ void SetControlFont(const TControl& c, HFONT font, const TextMeasure& measure, U
         SendMessageW(c.Handle(), CB_SETITEMHEIGHT, 0, std::max(Scale(kComboEntryHeight, dpi), measure.LineHeight()));
 }
 
-// Every text that the layout puts in the form, and the ones it shows later.
-std::wstring LayoutText(const FormLayout& form)
+// The texts that the layout says the form shows later, one after another.
+std::wstring ShownLater(const FormLayout& form)
 {
     std::wstring text;
     for (const wchar_t* t : form.mustShow)
         text += t;
+    return text;
+}
+
+// Every text that the layout puts in the form, and the ones it shows later.
+std::wstring LayoutText(const FormLayout& form)
+{
+    std::wstring text = ShownLater(form);
     for (size_t i = 0; i < form.controlCount; ++i) {
         text += form.controls[i].caption;
         for (const wchar_t* entry : form.controls[i].entries)
@@ -353,9 +360,7 @@ HBRUSH TForm::BrushFor(HWND control, HDC dc)
 
 std::wstring TForm::TextShown() const
 {
-    std::wstring text;
-    for (const wchar_t* t : layout_.mustShow)
-        text += t;
+    std::wstring text = ShownLater(layout_);
     for (auto& c : controls_) {
         text += c->Text();
         if (const auto* combo = dynamic_cast<const TComboBox*>(c.get()))
