@@ -20,9 +20,23 @@ std::wstring MissingGlyphs(HFONT font, const std::wstring& text)
     return missing;
 }
 
+HFONT FontOfControl(HWND control)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+int TextWidth(HWND control, const std::wstring& text)
+{
+    const WindowDc dc(control);
+    const Selection selected(dc.Get(), FontOfControl(control));
+    RECT r{};
+    DrawTextW(dc.Get(), text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    return r.right - r.left;
+}
+
 std::wstring MissingGlyphs(HWND control, const std::wstring& text)
 {
-    return MissingGlyphs(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), text);
+    return MissingGlyphs(FontOfControl(control), text);
 }
 
 std::wstring FaceOf(HFONT font)

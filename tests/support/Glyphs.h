@@ -5,6 +5,15 @@
 
 #include <string>
 
+// A face that no system has.
+inline constexpr wchar_t kNoSuchFace[] = L"Tomelo Surely No Such Face";
+
+// The font that the control draws with (WM_GETFONT).
+HFONT FontOfControl(HWND control);
+
+// How wide the text is drawn in the control's font, on one line.
+int TextWidth(HWND control, const std::wstring& text);
+
 // The characters of text without a glyph in the font, in order.
 std::wstring MissingGlyphs(HFONT font, const std::wstring& text);
 // The same in the font that the control draws with.

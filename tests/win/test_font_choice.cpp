@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr wchar_t kNoSuchFace[] = L"Tomelo Surely No Such Face";
 // Latin letters, an Alt letter's parentheses, digits and Japanese, as the
 // windows' captions hold them.
 constexpr wchar_t kCaptions[] = L"OK(S)0123456789-常に最前面に表示する○○報告書キャンセル";
@@ -97,7 +96,7 @@ TEST(FontChoice, AFormWithAMissingFaceDrawsEveryCaptionWithGlyphs)
     form.Show();
     for (const ControlLayout& c : controls) {
         HWND control = GetDlgItem(form.Handle(), c.id);
-        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        const HFONT font = FontOfControl(control);
         EXPECT_FALSE(InstalledFaces(SHIFTJIS_CHARSET, FaceOf(font).c_str()).empty()) << WideToUtf8(FaceOf(font));
         EXPECT_EQ(MissingGlyphs(control, ShownCaption(c.caption)), L"") << WideToUtf8(c.caption);
     }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr wchar_t kNoSuchFace[] = L"Tomelo Surely No Such Face";
 constexpr FontSpec kOwnFont{kNoSuchFace, SHIFTJIS_CHARSET, 13, true};
 constexpr const wchar_t* kEntries[] = {L"yyyy-mm-dd", L"ファイルの先頭", L"yy"};
 constexpr const wchar_t* kLater[] = {L"0123456789", L"○○報告書"};
@@ -29,11 +28,6 @@ constexpr ControlLayout kControls[] = {
 };
 constexpr FormLayout kLayout{L"test", 240, 120, {kNoSuchFace, SHIFTJIS_CHARSET, 12, false}, kControls, 5, kLater};
 
-HFONT FontOfControl(HWND control)
-{
-    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-}
-
 // The control's place in its form's client area.
 RECT PlaceOf(HWND control)
 {
@@ -41,18 +35,6 @@ RECT PlaceOf(HWND control)
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
     return r;
-}
-
-// How wide the text is drawn in the control's font.
-int TextWidth(HWND control, const std::wstring& text)
-{
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, FontOfControl(control));
-    RECT r{};
-    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return r.right - r.left;
 }
 
 std::wstring Entry(HWND combo, int index)

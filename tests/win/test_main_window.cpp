@@ -14,6 +14,7 @@
 #include "Version.h"
 #include "DialogAnswerer.h"
 #include "Dpi.h"
+#include "Glyphs.h"
 #include "MainLayout.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
@@ -884,15 +885,9 @@ TEST_F(MainWindow, RadioButtonsAndTheCheckBoxShowTheirWholeCaption)
     for (const TControl* c : {static_cast<const TControl*>(&window->rbFolder), static_cast<const TControl*>(&window->rbFile),
                               static_cast<const TControl*>(&window->chkStayOnTop)}) {
         const std::wstring caption = c->Text();
-        HDC dc = GetDC(c->Handle());
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(c->Handle(), WM_GETFONT, 0, 0)));
-        RECT text{};
-        DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-        SelectObject(dc, old);
-        ReleaseDC(c->Handle(), dc);
         RECT client;
         GetClientRect(c->Handle(), &client);
-        EXPECT_GE(client.right, text.right + GetSystemMetrics(SM_CXMENUCHECK)) << caption;
+        EXPECT_GE(client.right, TextWidth(c->Handle(), caption) + GetSystemMetrics(SM_CXMENUCHECK)) << caption;
         EXPECT_GE(client.right, MulDiv(c->Layout().width, DpiOf(window->Handle()), 96)) << caption;
     }
 }
@@ -1068,7 +1063,7 @@ int LineHeight(HWND control)
 {
     HWND screen = nullptr;
     HDC dc = GetDC(screen);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    HGDIOBJ previous = SelectObject(dc, FontOfControl(control));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
