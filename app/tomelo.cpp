@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "StartupPhases.h"
 #include "ListingLongNameFinder.h"
+#include "WinFileNames.h"
 #include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinSystem.h"
@@ -19,5 +20,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     WinLongNameFinder search;
     WinFolderLister lister;
     ListingLongNameFinder finder(search, lister);
-    return RunTomelo(application, sys.Get(), finder, GetCommandLineW());
+    WinFileNames names;
+    return RunTomelo(application, sys.Get(), names, finder, GetCommandLineW());
 }

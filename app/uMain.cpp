@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Application.h"
+#include "Batch.h"
 #include "DropFiles.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
@@ -20,6 +21,11 @@ namespace {
 // focus has settled, and the format is judged only when it went to another
 // control of the window (not to another program, nor away with the window).
 constexpr UINT kFormatBoxLeft = WM_APP + 1;
+
+// The sample follows the clock: a window left open past midnight shows the
+// date that a drop would give.
+constexpr UINT_PTR kSampleTimer = 1;
+constexpr UINT kSampleTimerMs = 1000;
 
 // While dropped items are copied the window takes no input, as the owner of
 // a modal box does not; afterwards it is active again with the focus where
@@ -147,6 +153,16 @@ LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
             DateFormatExit();
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == kSampleTimer) {
+            ShowSample();
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            ShowSample();
+        break;
     case WM_CLOSE:
         if (dropping_) {
             closeRequested_ = true;
@@ -192,6 +208,7 @@ void TTomelo::FormCreate()
 void TTomelo::FormShow()
 {
     AcceptDrops(Handle());
+    SetTimer(Handle(), kSampleTimer, kSampleTimerMs, nullptr);
     Place();
     rbFolderClick();
     chkStayOnTopClick();
@@ -247,13 +264,15 @@ bool TTomelo::DateFormatExit()
 void TTomelo::DateFormatChange()
 {
     DateFormatClick();
-    const std::wstring sample = Utf8ToWide(MakeDateText(FormatText(), sys_));
-    if (HistoryType)
+    ShowSample();
+}
+
+void TTomelo::ShowSample()
+{
+    const std::wstring date = Utf8ToWide(MakeDateText(FormatText(), sys_));
+    const std::wstring sample = HistoryType ? date : DateAddPosition == 0 ? date + kSampleName : kSampleName + date;
+    if (DateSample.Text() != sample)
         DateSample.SetText(sample);
-    else if (DateAddPosition == 0)
-        DateSample.SetText(sample + kSampleName);
-    else
-        DateSample.SetText(kSampleName + sample);
 }
 
 void TTomelo::chkStayOnTopClick()
@@ -331,10 +350,15 @@ void TTomelo::ProcessDrops()
             if (!DateFormatExit())
                 continue;
             CaptureSettings();
+            std::vector<std::string> items;
             for (const std::wstring& name : guard->Names()) {
                 if (auto path = ItemPathOrRefuse(name, windowMessages_))
-                    ProcessItem(*path, ::DateFormat, sys_);
+                    items.push_back(std::move(*path));
             }
+            // One moment for the drop; a close asked for meanwhile ends it
+            // after the item at hand.
+            const BatchMoment moment(sys_);
+            DateItems(items, ::DateFormat, moment.Get(), names_, closeRequested_);
         }
     }
     if (closeRequested_) {

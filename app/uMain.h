@@ -14,6 +14,7 @@
 #include "Monitors.h"
 #include "System.h"
 #include "ToolTip.h"
+#include "WinFileNames.h"
 #include "WinShell.h"
 
 class TTomelo : public TForm {
@@ -64,6 +65,9 @@ private:
     // The dated copies of every drop waiting, one drop after the other.
     void ProcessDrops();
     void Place();
+    // The sample as the format gives it now; set only where it changed, so
+    // that the clock can be followed without redrawing.
+    void ShowSample();
     // The format box's text; an unpaired surrogate reads as U+FFFD, which
     // the check refuses.
     std::string FormatText() const;
@@ -74,6 +78,7 @@ private:
     // The window's own messages (the refusals of a format or of a dropped
     // name) are owned by it, not by the hidden window.
     WinShell windowMessages_;
+    WinFileNames names_;
     std::string FLastFormat;
     // The last format whose date text is a usable name; a format is judged
     // whole only when the user is done with it, since one being typed may

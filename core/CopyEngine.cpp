@@ -40,62 +40,66 @@ void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path)
     shell.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
 }
 
-void ProcessItem(std::string path, std::string pattern, const System& sys)
+bool RefuseUnusableFormat(const std::string& pattern, const System& sys)
+{
+    // "..", "NUL" or "a:b" as the date folder would put the copy somewhere
+    // else entirely.
+    const bool usable = HistoryType ? IsUsableName(MakeFolderName(pattern, sys))
+                                    : !HoldsForbiddenCharacter(MakeDateText(pattern, sys));
+    if (!usable)
+        WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
+    return !usable;
+}
+
+ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys)
 {
     // Refused before anything is asked of the disk: listing a drive to
     // measure it would take all day, and there is no beside to copy to.
     if (IsRoot(path)) {
         WarnNaming(sys.shell, kRootSentence, path);
-        return;
+        return ItemOutcome::GoOn;
     }
     // The ordinary path drops a closing dot or blank: the shell would copy
     // another item, or make a copy that no ordinary path reaches.
     if (EndsInDotOrBlank(ExtractFileName(path))) {
         WarnNaming(sys.shell, kTrailingDotSentence, path);
-        return;
+        return ItemOutcome::GoOn;
     }
     const std::uint32_t attributes = sys.shell.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
+    if (RefuseUnusableFormat(pattern, sys))
+        return ItemOutcome::GoOn;
+    ShellResult result;
     if (HistoryType) {
-        // "..", "NUL" or "a:b" as the folder would put the copy somewhere
-        // else entirely.
-        const std::string folder = MakeFolderName(pattern, sys);
-        if (!IsUsableName(folder)) {
-            WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
-            return;
-        }
-        const std::string dateFolder = ExtractFilePath(path) + folder;
+        const std::string dateFolder = ExtractFilePath(path) + MakeFolderName(pattern, sys);
         if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
-            return;
-        CopyIntoDateFolder(path, folder, exists, sys);
-        return;
+            return ItemOutcome::GoOn;
+        result = CopyIntoDateFolder(path, MakeFolderName(pattern, sys), exists, sys);
+    } else {
+        const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
+        if (ExtractFileName(path) == newName) {
+            sys.shell.ShowMessage(SameNameMessage(newName), kCaption, kMbOk | kMbIconWarning);
+            return ItemOutcome::GoOn;
+        }
+        if (!IsUsableName(newName)) {
+            WarnNaming(sys.shell, kUnusableNameSentence, newName);
+            return ItemOutcome::GoOn;
+        }
+        const std::string destination = ExtractFilePath(path) + newName;
+        // Within the path's limit, yet more than one name may hold.
+        if (Utf16Length(newName) > kMaxNameUnits) {
+            WarnNaming(sys.shell, kTooLongSentence, destination);
+            return ItemOutcome::GoOn;
+        }
+        if (RefusedForLength(path, isFolder, "", destination, sys))
+            return ItemOutcome::GoOn;
+        result = CopyWithDatedName(path, newName, isFolder, sys);
     }
-    if (HoldsForbiddenCharacter(MakeDateText(pattern, sys))) {
-        WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
-        return;
-    }
-    const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
-    if (ExtractFileName(path) == newName) {
-        sys.shell.ShowMessage(SameNameMessage(newName), kCaption, kMbOk | kMbIconWarning);
-        return;
-    }
-    if (!IsUsableName(newName)) {
-        WarnNaming(sys.shell, kUnusableNameSentence, newName);
-        return;
-    }
-    const std::string destination = ExtractFilePath(path) + newName;
-    // Within the path's limit, yet more than one name may hold.
-    if (Utf16Length(newName) > kMaxNameUnits) {
-        WarnNaming(sys.shell, kTooLongSentence, destination);
-        return;
-    }
-    if (RefusedForLength(path, isFolder, "", destination, sys))
-        return;
-    CopyWithDatedName(path, newName, isFolder, sys);
+    return result.Cancelled() ? ItemOutcome::Cancelled : ItemOutcome::GoOn;
 }
 
-void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
+ShellResult CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
 {
     const std::string dateFolder = ExtractFilePath(path) + folder;
     bool isFolder = IsDirectory(dateFolder, sys.shell);
@@ -112,9 +116,10 @@ void CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, c
     const ShellResult result = CopyItem(path, destination, sys);
     if (made && !result.Succeeded())
         sys.shell.RemoveEmptyFolder(dateFolder);
+    return result;
 }
 
-void CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder, const System& sys)
+ShellResult CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder, const System& sys)
 {
     const std::string destination = ExtractFilePath(path) + newName;
     if (itemIsFolder && IsDirectory(destination, sys.shell)) {
@@ -122,11 +127,11 @@ void CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder,
         // wildcard in the source's name position, which the shell allows),
         // and the shell asks about each one that is there already. Named
         // whole, the folder would be put inside its copy.
-        if (!sys.shell.ListFolder(path).empty())
-            CopyItem(path + "\\*", destination, sys);
-        return;
+        if (sys.shell.ListFolder(path).empty())
+            return ShellResult{};
+        return CopyItem(path + "\\*", destination, sys);
     }
-    CopyItem(path, destination, sys);
+    return CopyItem(path, destination, sys);
 }
 
 ShellResult CopyItem(std::string source, std::string destination, const System& sys)
@@ -155,4 +160,15 @@ bool IsTodaysCopy(const std::string& path, bool isFolder, const std::string& pat
     if (HistoryType)
         return isFolder && name == MakeFolderName(pattern, sys);
     return name == MakeDatedName(path, pattern, DateAddPosition, sys);
+}
+
+std::string CopyPathOf(const std::string& path, const std::string& pattern, const System& sys)
+{
+    const std::string name = ExtractFileName(path);
+    if (IsRoot(path) || EndsInDotOrBlank(name))
+        return {};
+    if (HistoryType)
+        return ExtractFilePath(path) + MakeFolderName(pattern, sys) + "\\" + name;
+    const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
+    return newName == name ? std::string() : ExtractFilePath(path) + newName;
 }

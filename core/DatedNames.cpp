@@ -1,5 +1,6 @@
 #include "DatedNames.h"
 
+#include "DateShape.h"
 #include "PathParts.h"
 #include "FormatDateTime.h"
 
@@ -45,6 +46,15 @@ std::string MakeDatedName(std::string path, std::string pattern, int position, c
 
 std::string StripDate(std::string base, std::string pattern, int position, const DateContext& ctx)
 {
+    // A name of a day or a month changes the date text's characters from
+    // day to day, so the walk below would never find yesterday's date: such
+    // a date goes where it has exactly the pattern's shape, the longest.
+    if (const DateShape shape(pattern, ctx); shape.HoldsName()) {
+        const std::size_t date = position == 0 ? shape.LongestAtStart(base) : shape.LongestAtEnd(base);
+        if (date == std::string::npos)
+            return base;
+        return position == 0 ? base.substr(date) : base.substr(0, base.size() - date);
+    }
     return position == 0 ? StripLeadingDate(std::move(base), std::move(pattern), ctx)
                          : StripTrailingDate(std::move(base), std::move(pattern), ctx);
 }

@@ -81,19 +81,60 @@ const Era* EraOf(const DateTime& t, const std::vector<Era>& eras)
 
 class Formatter {
 public:
-    Formatter(const DateTime& t, const FormatSettings& fs) : t_(t), fs_(fs) {}
+    Formatter(const DateTime& t, const FormatSettings& fs, std::vector<DateElement>* elements)
+        : t_(t), fs_(fs), elements_(elements)
+    {
+    }
 
     void Append(const std::string& f);
     std::string Result() { return std::move(out_); }
 
 private:
     bool TwelveHourAhead(const std::string& f, std::size_t pos) const;
+    void Text(std::string_view text);
+    // A number of at least digits digits, at most widest for any moment.
+    void Number(int value, std::size_t digits, std::size_t widest);
+    // One of the names that the element can give.
+    template <typename Names>
+    void Name(std::string_view chosen, const Names& names);
 
     const DateTime& t_;
     const FormatSettings& fs_;
+    std::vector<DateElement>* elements_;
     std::string out_;
     int level_ = 0;
 };
+
+void Formatter::Text(std::string_view text)
+{
+    out_ += text;
+    if (elements_ && !text.empty()) {
+        if (!elements_->empty() && elements_->back().kind == DateElement::Kind::Text)
+            elements_->back().text += text;
+        else
+            elements_->push_back(DateElement{DateElement::Kind::Text, std::string(text)});
+    }
+}
+
+void Formatter::Number(int value, std::size_t digits, std::size_t widest)
+{
+    const std::size_t start = out_.size();
+    AppendNumber(out_, value, digits);
+    if (elements_)
+        elements_->push_back(
+            DateElement{DateElement::Kind::Number, out_.substr(start), digits, std::max(digits, widest)});
+}
+
+template <typename Names>
+void Formatter::Name(std::string_view chosen, const Names& names)
+{
+    out_ += chosen;
+    if (elements_) {
+        DateElement element{DateElement::Kind::Name, std::string(chosen)};
+        element.names.assign(std::begin(names), std::end(names));
+        elements_->push_back(std::move(element));
+    }
+}
 
 // An hour uses the 12-hour clock when the next am/pm element comes before the
 // next hour. Quoted text is passed over as the formatter reads it: each kind
@@ -149,41 +190,50 @@ void Formatter::Append(const std::string& f)
         switch (token) {
         case 'Y':
             if (takeCount() <= 2)
-                AppendNumber(out_, t_.year % 100, 2);
+                Number(t_.year % 100, 2, 2);
             else
-                AppendNumber(out_, t_.year, 4);
+                Number(t_.year, 4, 4);
             break;
         case 'G': {
             const std::size_t count = takeCount();
-            if (const Era* era = EraOf(t_, fs_.eras); era && !era->name.empty())
-                out_.append(era->name, 0, count == 1 ? Utf8CharLength(era->name, 0) : era->name.size());
+            // "g" gives an era's first character, "gg" its whole name.
+            auto shown = [count](const std::string& name) {
+                return name.substr(0, count == 1 && !name.empty() ? Utf8CharLength(name, 0) : name.size());
+            };
+            std::vector<std::string> names;
+            for (const Era& era : fs_.eras)
+                names.push_back(shown(era.name));
+            const Era* era = EraOf(t_, fs_.eras);
+            Name(era ? shown(era->name) : std::string(), names);
             break;
         }
         case 'E': {
             const std::size_t digits = takeCount() == 1 ? 1 : 2;
             const Era* era = EraOf(t_, fs_.eras);
-            AppendNumber(out_, era ? t_.year - era->startYear + 1 : t_.year, digits);
+            Number(era ? t_.year - era->startYear + 1 : t_.year, digits, 2);
             break;
         }
         case 'M': {
             const std::size_t count = takeCount();
             if (count <= 2)
-                AppendNumber(out_, t_.month, count);
-            else
-                out_ += NameAt(count == 3 ? fs_.shortMonthNames : fs_.longMonthNames, t_.month);
+                Number(t_.month, count, 2);
+            else {
+                const auto& names = count == 3 ? fs_.shortMonthNames : fs_.longMonthNames;
+                Name(NameAt(names, t_.month), names);
+            }
             break;
         }
         case 'N':
-            AppendNumber(out_, t_.minute, std::min<std::size_t>(takeCount(), 2));
+            Number(t_.minute, std::min<std::size_t>(takeCount(), 2), 2);
             break;
         case 'D': {
             const std::size_t count = takeCount();
             if (count <= 2)
-                AppendNumber(out_, t_.day, count);
+                Number(t_.day, count, 2);
             else if (count == 3)
-                out_ += NameAt(fs_.shortDayNames, DayOfWeek(t_));
+                Name(NameAt(fs_.shortDayNames, DayOfWeek(t_)), fs_.shortDayNames);
             else if (count == 4)
-                out_ += NameAt(fs_.longDayNames, DayOfWeek(t_));
+                Name(NameAt(fs_.longDayNames, DayOfWeek(t_)), fs_.longDayNames);
             else
                 Append(count == 5 ? fs_.shortDateFormat : fs_.longDateFormat);
             break;
@@ -195,14 +245,14 @@ void Formatter::Append(const std::string& f)
             int hour = t_.hour;
             if (twelveHour)
                 hour = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
-            AppendNumber(out_, hour, digits);
+            Number(hour, digits, 2);
             break;
         }
         case 'S':
-            AppendNumber(out_, t_.second, std::min<std::size_t>(takeCount(), 2));
+            Number(t_.second, std::min<std::size_t>(takeCount(), 2), 2);
             break;
         case 'Z':
-            AppendNumber(out_, t_.millisecond, std::min<std::size_t>(takeCount(), 3));
+            Number(t_.millisecond, std::min<std::size_t>(takeCount(), 3), 3);
             break;
         case 'T':
             Append(takeCount() == 1 ? fs_.shortTimeFormat : fs_.longTimeFormat);
@@ -211,7 +261,7 @@ void Formatter::Append(const std::string& f)
             takeCount();
             Append(fs_.shortDateFormat);
             if (t_.hour != 0 || t_.minute != 0 || t_.second != 0 || t_.millisecond != 0) {
-                out_ += ' ';
+                Text(" ");
                 Append(fs_.longTimeFormat);
             }
             break;
@@ -220,46 +270,48 @@ void Formatter::Append(const std::string& f)
             const std::size_t at = i - 1;
             const bool pm = t_.hour >= 12;
             if (StartsWithNoCase(f, at, "am/pm")) {
-                out_.append(f, at + (pm ? 3 : 0), 2);
+                Name(std::string_view(f).substr(at + (pm ? 3 : 0), 2),
+                     std::array{f.substr(at, 2), f.substr(at + 3, 2)});
                 i = at + 5;
                 twelveHour = true;
             } else if (StartsWithNoCase(f, at, "a/p")) {
-                out_ += f[at + (pm ? 2 : 0)];
+                Name(std::string_view(f).substr(at + (pm ? 2 : 0), 1),
+                     std::array{f.substr(at, 1), f.substr(at + 2, 1)});
                 i = at + 3;
                 twelveHour = true;
             } else if (StartsWithNoCase(f, at, "ampm")) {
-                out_ += pm ? fs_.timePMString : fs_.timeAMString;
+                Name(pm ? fs_.timePMString : fs_.timeAMString, std::array{fs_.timeAMString, fs_.timePMString});
                 i = at + 4;
                 twelveHour = true;
             } else if (StartsWithNoCase(f, at, "aaaa")) {
-                out_ += NameAt(fs_.longDayNames, DayOfWeek(t_));
+                Name(NameAt(fs_.longDayNames, DayOfWeek(t_)), fs_.longDayNames);
                 i = at + 4;
             } else if (StartsWithNoCase(f, at, "aaa")) {
-                out_ += NameAt(fs_.shortDayNames, DayOfWeek(t_));
+                Name(NameAt(fs_.shortDayNames, DayOfWeek(t_)), fs_.shortDayNames);
                 i = at + 3;
             } else {
-                out_ += starter;
+                Text(std::string_view(&starter, 1));
             }
             break;
         }
         case '/':
-            out_ += fs_.dateSeparator;
+            Text(fs_.dateSeparator);
             break;
         case ':':
-            out_ += fs_.timeSeparator;
+            Text(fs_.timeSeparator);
             break;
         case '\'':
         case '"': {
             const std::size_t first = i;
             while (i < f.size() && f[i] != starter)
                 ++i;
-            out_.append(f, first, i - first);
+            Text(std::string_view(f).substr(first, i - first));
             if (i < f.size())
                 ++i;
             break;
         }
         default:
-            out_ += starter;
+            Text(std::string_view(&starter, 1));
             break;
         }
     }
@@ -270,7 +322,15 @@ void Formatter::Append(const std::string& f)
 
 std::string FormatDateTime(const std::string& pattern, const DateTime& t, const FormatSettings& fs)
 {
-    Formatter formatter(t, fs);
+    Formatter formatter(t, fs, nullptr);
     formatter.Append(pattern);
     return formatter.Result();
+}
+
+std::vector<DateElement> FormatDateElements(const std::string& pattern, const DateTime& t, const FormatSettings& fs)
+{
+    std::vector<DateElement> elements;
+    Formatter formatter(t, fs, &elements);
+    formatter.Append(pattern);
+    return elements;
 }

@@ -1,105 +1,11 @@
 #include "Generations.h"
 
-#include <algorithm>
-#include <set>
-#include <utility>
+#include <map>
 
+#include "DateShape.h"
 #include "DatedNames.h"
-#include "FormatDateTime.h"
 #include "PathParts.h"
 #include "Settings.h"
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A text as its runs: the characters between digit runs, and the length of
-// each digit run, in order; a run of digits is told by an empty text.
-struct Piece {
-    std::string text;
-    std::size_t digits = 0;
-    bool operator==(const Piece&) const = default;
-};
-
-std::vector<Piece> Pieces(std::string_view s)
-{
-    std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < s.size();) {
-        Piece piece;
-        const std::size_t start = i;
-        if (IsDigit(s[i])) {
-            while (i < s.size() && IsDigit(s[i]))
-                ++i;
-            piece.digits = i - start;
-        } else {
-            while (i < s.size() && !IsDigit(s[i]))
-                ++i;
-            piece.text = std::string(s.substr(start, i - start));
-        }
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
-}
-
-bool SameSkeleton(const std::vector<Piece>& a, const std::vector<Piece>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].text != b[i].text || (a[i].digits == 0) != (b[i].digits == 0))
-            return false;
-    }
-    return true;
-}
-
-// The same day and time with every element that has no fixed width at one
-// digit and at two, in today's half of the day, so that an am/pm marker
-// stays as it is.
-std::vector<DateTime> ShortAndLong(DateTime t)
-{
-    const int half = t.hour >= 12 ? 12 : 0;
-    DateTime shortest = t;
-    shortest.month = shortest.day = 1;
-    shortest.hour = half + 1;
-    shortest.minute = shortest.second = shortest.millisecond = 1;
-    DateTime longest = t;
-    longest.month = longest.day = 10;
-    longest.hour = half + 10;
-    longest.minute = longest.second = 10;
-    longest.millisecond = 100;
-    return {shortest, longest};
-}
-
-} // namespace
-
-bool HasDateShape(std::string_view name, const std::string& pattern, const DateContext& ctx)
-{
-    const std::string used = pattern.empty() ? "yyyymmdd" : pattern;
-    const DateTime now = ctx.clock.Now();
-    const std::vector<Piece> today = Pieces(FormatDateTime(used, now, ctx.formatSettings));
-    // Each digit run's lengths, from every moment whose text has today's
-    // characters between its runs (day and month names change with them).
-    std::vector<std::pair<std::size_t, std::size_t>> lengths;
-    for (const Piece& piece : today)
-        lengths.emplace_back(piece.digits, piece.digits);
-    for (const DateTime& t : ShortAndLong(now)) {
-        const std::vector<Piece> other = Pieces(FormatDateTime(used, t, ctx.formatSettings));
-        if (!SameSkeleton(today, other))
-            continue;
-        for (std::size_t i = 0; i < other.size(); ++i) {
-            lengths[i].first = std::min(lengths[i].first, other[i].digits);
-            lengths[i].second = std::max(lengths[i].second, other[i].digits);
-        }
-    }
-    const std::vector<Piece> candidate = Pieces(name);
-    if (today.empty() || !SameSkeleton(today, candidate))
-        return false;
-    for (std::size_t i = 0; i < candidate.size(); ++i) {
-        if (candidate[i].digits < lengths[i].first || candidate[i].digits > lengths[i].second)
-            return false;
-    }
-    return true;
-}
 
 bool CarriesDate(const std::string& path, const std::string& pattern, int position, const DateContext& ctx)
 {
@@ -108,23 +14,56 @@ bool CarriesDate(const std::string& path, const std::string& pattern, int positi
 }
 
 std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, const std::string& pattern,
-                                     const DateContext& ctx, const NameLess& less)
+                                     const DateContext& ctx, const FileNames& names)
 {
     std::vector<bool> earlier(matches.size(), false);
+    const DateShape shape(pattern, ctx);
+    if (shape.IsEmpty())
+        return earlier;
     if (HistoryType) {
         for (std::size_t i = 0; i < matches.size(); ++i)
-            earlier[i] = matches[i].isFolder && HasDateShape(ExtractFileName(matches[i].path), pattern, ctx);
+            earlier[i] = matches[i].isFolder && shape.Matches(ExtractFileName(matches[i].path));
         return earlier;
     }
-    // The dated names that the originals (no date at that end) are given.
-    std::set<std::string, NameLess> originals(less);
-    std::vector<bool> carries(matches.size());
+    // The originals by what stands beside the date in their dated names:
+    // the base name at the start of a name dated at its end, the whole name
+    // at the end of one dated at its start.
+    const bool atStart = DateAddPosition == 0;
+    std::multimap<std::string, std::size_t> originals;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        carries[i] = CarriesDate(matches[i].path, pattern, DateAddPosition, ctx);
-        if (!carries[i])
-            originals.insert(MakeDatedName(matches[i].path, pattern, DateAddPosition, ctx));
+        if (CarriesDate(matches[i].path, pattern, DateAddPosition, ctx))
+            continue;
+        const std::string name = ExtractFileName(matches[i].path);
+        originals.emplace(names.Folded(atStart ? name : ChangeFileExt(name, "")), i);
     }
-    for (std::size_t i = 0; i < matches.size(); ++i)
-        earlier[i] = carries[i] && originals.count(MakeDatedName(matches[i].path, pattern, DateAddPosition, ctx)) > 0;
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+        const std::string name = ExtractFileName(matches[m].path);
+        // Folded alike byte for byte where folding keeps the length, as it
+        // does for every name but a few; else each piece is folded alone.
+        const std::string folded = names.Folded(name);
+        auto foldedPiece = [&](std::size_t pos, std::size_t count) {
+            return folded.size() == name.size() ? folded.substr(pos, count) : names.Folded(name.substr(pos, count));
+        };
+        // Each place where the date may start: what stands before it (or
+        // after it) must be an original's, and the date itself its shape,
+        // compared as it is written.
+        for (std::size_t k = 0; k <= name.size() && !earlier[m]; ++k) {
+            const auto [first, last] =
+                originals.equal_range(atStart ? foldedPiece(k, std::string::npos) : foldedPiece(0, k));
+            for (auto it = first; it != last && !earlier[m]; ++it) {
+                if (it->second == m)
+                    continue;
+                const std::string_view date = std::string_view(name).substr(atStart ? 0 : k);
+                if (atStart) {
+                    earlier[m] = shape.Matches(date.substr(0, k));
+                    continue;
+                }
+                const std::string ext = ExtractFileExt(matches[it->second].path);
+                earlier[m] = date.size() >= ext.size() &&
+                             foldedPiece(name.size() - ext.size(), ext.size()) == names.Folded(ext) &&
+                             shape.Matches(date.substr(0, date.size() - ext.size()));
+            }
+        }
+    }
     return earlier;
 }

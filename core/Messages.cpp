@@ -80,3 +80,14 @@ std::string UnusableDateTextMessage(std::string_view dateText)
     text += "」は、ファイル名やフォルダ名に使えません。";
     return text;
 }
+
+std::string MeetingMessage(const std::vector<Meeting>& meetings)
+{
+    std::string text = kMeetingSentence;
+    text += "\n";
+    for (std::size_t i = 0; i < meetings.size() && i < kMostMeetingLines; ++i)
+        text += "\n" + meetings[i].name + " → " + meetings[i].datedName;
+    if (meetings.size() > kMostMeetingLines)
+        text += "\nほか " + std::to_string(meetings.size() - kMostMeetingLines) + " 件";
+    return text;
+}

@@ -23,6 +23,12 @@ inline constexpr char kTrailingDotSentence[] =
     "次の項目は名前の最後がピリオドまたは空白のため、コピーを作成できませんでした。";
 inline constexpr char kUnusableFormatSentence[] =
     "次の日付フォーマットからは使える名前ができないため、コピーを作成できませんでした。";
+inline constexpr char kAllEarlierCopiesSentence[] =
+    "次の指定に一致する項目は、どれも以前のコピーと同じ形の名前のため、コピーを作成しませんでした。";
+inline constexpr char kRootFoldersSentence[] =
+    "次の指定はドライブまたは共有のルートの中のフォルダに一致しましたが、フォルダはワイルドカードではコピーしません。";
+inline constexpr char kMeetingSentence[] =
+    "次の項目は、日付を付けた名前がほかの項目のコピーと同じになるため、コピーを作成しませんでした。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.
@@ -44,6 +50,16 @@ std::string PathMessage(std::string_view sentence, std::string_view path);
 
 // The window's refusal of a format whose date text is not a usable name.
 std::string UnusableDateTextMessage(std::string_view dateText);
+
+// The items of a batch left without a copy because another's copy has
+// their copy's name: each as "name → dated name", at most kMostMeetingLines
+// of them and then how many more.
+struct Meeting {
+    std::string name;
+    std::string datedName;
+};
+inline constexpr std::size_t kMostMeetingLines = 10;
+std::string MeetingMessage(const std::vector<Meeting>& meetings);
 
 // The message that refuses a copy under the item's own name.
 std::string SameNameMessage(const std::string& newName);

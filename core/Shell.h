@@ -28,6 +28,11 @@ struct ShellResult {
     int code = 0;
     bool aborted = false;
     bool Succeeded() const { return code == 0 && !aborted; }
+    // The user cancelled the whole operation: ERROR_CANCELLED (as Wine and
+    // the copy engine of newer Windows report it) or DE_OPCANCELLED. A
+    // cancel that the shell reports as 0 with the aborted flag looks like a
+    // "no" to one question, and is taken for one.
+    bool Cancelled() const { return code == 1223 || code == 0x75; }
 };
 
 // One entry of a folder, as a listing reports it.

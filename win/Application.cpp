@@ -84,9 +84,12 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
         switch (message) {
         case WM_CLOSE:
             // "Close window" on the taskbar button closes the main form; in
-            // batch mode this window owns the dialogs and stays.
+            // batch mode this window owns the dialogs and stays until the
+            // batch has ended after its item at hand.
             if (self->mainForm_)
                 self->mainForm_->Close();
+            else
+                self->closeRequested_ = true;
             return 0;
         case WM_ACTIVATE:
             // Clicking the taskbar button brings up the form the user last used.

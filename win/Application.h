@@ -53,6 +53,10 @@ public:
     // reached and flashes.
     void ShowTaskbarButton(const std::wstring& text);
 
+    // Batch mode: "Close window" on the taskbar button asks the batch to
+    // end after the item at hand.
+    const bool& CloseRequested() const { return closeRequested_; }
+
     TForm* MainForm() const { return mainForm_; }
     void AddForm(TForm& form) override;
     void RemoveForm(TForm& form) override;
@@ -68,6 +72,7 @@ private:
     bool titleSet_ = false;
     int hintHidePause_ = 2500;
     TForm* mainForm_ = nullptr;
+    bool closeRequested_ = false;
 };
 
 // The executable's file name without folder and extension, every letter

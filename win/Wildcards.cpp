@@ -100,11 +100,6 @@ private:
 
 } // namespace
 
-bool HasWildcard(const std::wstring& name)
-{
-    return name.find_first_of(L"*?") != std::wstring::npos;
-}
-
 bool MatchesWildcard(const std::wstring& pattern, const std::wstring& name)
 {
     const std::wstring fs = FileSystemPattern(pattern);

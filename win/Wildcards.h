@@ -1,9 +1,6 @@
 #pragma once
 #include <string>
 
-// Whether the last component of a path holds a wildcard (* or ?).
-bool HasWildcard(const std::wstring& name);
-
 // Whether a name matches a pattern as the file search matches a long name:
 // ignoring case, "*" any run and "?" one character, with the old rules of
 // the prompt that the search keeps ("*.*" matches a name without a dot,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "DateShape.h"
+#include "FileNames.h"
 #include "Generations.h"
 #include "DatedNames.h"
 #include "NameRules.h"
@@ -24,6 +26,14 @@ std::string NonDigits(const std::string& s)
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Names as they are: the checks below hold whatever folds them.
+class ExactNames final : public FileNames {
+public:
+    std::string FullPath(const std::string& path) override { return path; }
+    std::vector<MatchedEntry> Matching(const std::string&, const std::string&) override { return {}; }
+    std::string Folded(std::string_view name) const override { return std::string(name); }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -38,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string other = in.Line();
     const std::string pattern = in.Rest();
 
-    // Today's date text has its own shape, and a name of that shape has its
-    // characters between the digit runs.
+    // Today's date text has its own shape, and where no name changes it, a
+    // name of that shape has its characters between the digit runs.
     const std::string d = MakeDateText(pattern, ctx);
-    if (!d.empty())
-        FUZZ_CHECK(HasDateShape(d, pattern, ctx));
-    if (HasDateShape(name, pattern, ctx))
+    const DateShape shape(pattern, ctx);
+    FUZZ_CHECK(shape.Matches(d));
+    if (!shape.HoldsName() && shape.Matches(name))
         FUZZ_CHECK(NonDigits(name) == NonDigits(d));
 
     // A usable name holds nothing that makes it another.
@@ -64,20 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(StartsWith(name, "\\\\?\\"));
     }
 
-    // Never is a match left out that carries no date, nor, in folder mode, a
-    // file; and of two matches only one can be the other's generation.
+    // Never is a file left out in folder mode; of two matches only one can
+    // be the other's generation.
     HistoryType = (mode & 1) != 0;
     DateAddPosition = (mode >> 1) & 1;
     const std::vector<WildcardMatch> matches = {{"C:\\w\\" + name, (mode & 4) != 0}, {"C:\\w\\" + other, false}};
-    const std::vector<bool> earlier =
-        EarlierGenerations(matches, pattern, ctx, [](const std::string& a, const std::string& b) { return a < b; });
+    const ExactNames names;
+    const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, names);
     FUZZ_CHECK(earlier.size() == matches.size());
     FUZZ_CHECK(!(earlier[0] && earlier[1]));
     for (std::size_t i = 0; i < matches.size(); ++i) {
         if (HistoryType)
             FUZZ_CHECK(!earlier[i] || matches[i].isFolder);
-        else if (earlier[i])
-            FUZZ_CHECK(CarriesDate(matches[i].path, pattern, DateAddPosition, ctx));
     }
     ResetSettings();
     return 0;

@@ -1,17 +1,32 @@
-// What a wildcard stands for: the originals, not their earlier generations.
+// What a wildcard stands for: the originals, not their earlier generations;
+// and the shape of a date text, which tells an earlier date.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
+#include "DateShape.h"
+#include "DatedNames.h"
 #include "Fakes.h"
 #include "Generations.h"
 #include "uGlobal.h"
 
 namespace {
 
-TEST(DateShape, IsTheDateTextsCharactersWithDigitRunsWhereItHasThem)
+// 17 December 2026, a Thursday, in the morning.
+constexpr DateTime kThursday{2026, 12, 17, 10, 0, 0, 0};
+
+// Japanese names of days and times, as a Japanese Windows gives them.
+FormatSettings JapaneseNames()
 {
-    FakeSystem fake;   // 14 February 2004, 09:05:07
+    FormatSettings fs = TestFormatSettings();
+    fs.shortDayNames = {"日", "月", "火", "水", "木", "金", "土"};
+    fs.longDayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+    fs.timeAMString = "午前";
+    fs.timePMString = "午後";
+    return fs;
+}
+
+TEST(DateShape, IsTheDateTextsCharactersWithEachNumbersDigitsAndEachNamesNames)
+{
+    FakeSystem fake;   // 14 February 2004, 09:05:07, a Saturday
     struct Case { const char* pattern; const char* name; bool shaped; };
     const Case cases[] = {
         {"yyyy-mm-dd", "2004-02-13", true},
@@ -27,40 +42,69 @@ TEST(DateShape, IsTheDateTextsCharactersWithDigitRunsWhereItHasThem)
         {"yyyymmdd", "20040213", true},
         {"", "20040213", true},
         {"yyyymmdd", "2004", false},               // a year folder stays an original
+        {"yyyymmdd", "2", false},
         {"yyyy-m-d", "2004-2-1", true},            // one or two digits where m and d give them
         {"yyyy-m-d", "2004-12-31", true},
         {"yyyy-m-d", "2004-123-1", false},
         {"yyyy.m.d h", "2004.2.14 9", true},
         {"yyyy.m.d h", "2004.2.14 23", true},
         {"'v'yyyy", "v1999", true},
-        {"'v'yyyy", "V1999", false},                // the characters as the date text has them
+        {"'v'yyyy", "V1999", false},               // the characters as the date text has them
         {"yyyy mmm dd", "2004 Feb 13", true},
-        {"yyyy mmm dd", "2004 Jan 13", false},     // another month's name is no longer today's shape
+        {"yyyy mmm dd", "2004 Jan 13", true},      // any month's name
+        {"yyyy mmm dd", "2004 Foo 13", false},
+        {"yyyy-mm-dd ddd", "2004-02-11 Wed", true},
+        {"yyyy-mm-dd dddd", "2004-02-11 Wednesday", true},
+        {"yyyy-mm-dd dddd", "2004-02-11 Wed", false},
+        {"yyyymmdd hh am/pm", "20040213 11 pm", true},   // both halves of the day
+        {"yyyymmdd hh am/pm", "20040213 11 xm", false},
+        {"ggee", "平成30", true},                  // any era's name
+        {"ggee", "令和08", true},
+        {"ggee", "平安30", false},
+        {"gee", "昭64", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HasDateShape(c.name, c.pattern, fake.system), c.shaped) << c.pattern << " / " << c.name;
+        EXPECT_EQ(DateShape(c.pattern, fake.system).Matches(c.name), c.shaped) << c.pattern << " / " << c.name;
 }
 
-bool AsciiLess(const std::string& a, const std::string& b)
+TEST(DateShape, AFormatWithADaysNameReplacesYesterdaysDateAtEitherEnd)
 {
-    std::string x = a;
-    std::string y = b;
-    for (char& ch : x)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    for (char& ch : y)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return x < y;
+    FakeSystem fake;
+    fake.clock.now = kThursday;
+    fake.formatSettings = JapaneseNames();
+    struct Case { const char* item; const char* pattern; int position; const char* dated; };
+    const Case cases[] = {
+        {"C:\\d\\report2026-12-16(水).doc", "yyyy-mm-dd(aaa)", 1, "report2026-12-17(木).doc"},
+        {"C:\\d\\2026-12-16(水)report.doc", "yyyy-mm-dd(aaa)", 0, "2026-12-17(木)report.doc"},
+        {"C:\\d\\report.doc", "yyyy-mm-dd(aaa)", 1, "report2026-12-17(木).doc"},
+        {"C:\\d\\report2026-12-16水曜日.doc", "yyyy-mm-ddaaaa", 1, "report2026-12-17木曜日.doc"},
+        {"C:\\d\\report2026-12-16(Wed).doc", "yyyy-mm-dd(aaa)", 1, "report2026-12-16(Wed)2026-12-17(木).doc"},
+        {"C:\\d\\report平成30.doc", "ggee", 1, "report令和08.doc"},
+        {"C:\\d\\report20261216午後.doc", "yyyymmddampm", 1, "report20261217午前.doc"},
+        // A day's name of another shape, or no date at all, stays.
+        {"C:\\d\\report(水).doc", "yyyy-mm-dd(aaa)", 1, "report(水)2026-12-17(木).doc"},
+        // Numeric formats keep the walk: a digit run of any length is a date.
+        {"C:\\d\\report2026-12-16.doc", "yyyy-mm-dd", 1, "report2026-12-17.doc"},
+        {"C:\\d\\1-2-3report.doc", "yyyy-mm-dd", 0, "2026-12-17report.doc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeDatedName(c.item, c.pattern, c.position, fake.system), c.dated) << c.item;
 }
 
 class EarlierGenerationsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
+    void SetUp() override
+    {
+        ResetSettings();
+        fake.clock.now = kThursday;
+        fake.formatSettings = JapaneseNames();
+    }
     void TearDown() override { ResetSettings(); }
 
     // The names of the matches that a wildcard keeps.
     std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
     {
-        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, fake.system, AsciiLess);
+        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, fake.system, names);
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < matches.size(); ++i) {
             if (!earlier[i])
@@ -70,20 +114,41 @@ protected:
     }
 
     FakeSystem fake;
+    FakeFileNames names;
 };
 
-TEST_F(EarlierGenerationsTest, InFolderModeDateShapedFoldersAreLeftOut)
+std::vector<WildcardMatch> Files(std::initializer_list<const char*> names)
 {
-    HistoryType = true;
-    const std::vector<WildcardMatch> matches = {
-        {"C:\\work\\2004-02-12", true}, {"C:\\work\\2004-02-13", true}, {"C:\\work\\2004", true},
-        {"C:\\work\\2004-02-13 old", true}, {"C:\\work\\proj", true}, {"C:\\work\\2004-02-13", false},
-    };
-    // A file of that shape is an item a user made, not a date folder.
-    EXPECT_EQ(Kept(matches, "yyyy-mm-dd"), (std::vector<std::string>{"2004", "2004-02-13 old", "proj", "2004-02-13"}));
+    std::vector<WildcardMatch> matches;
+    for (const char* name : names)
+        matches.push_back(WildcardMatch{std::string("C:\\w\\") + name, false});
+    return matches;
 }
 
-TEST_F(EarlierGenerationsTest, InFileNameModeAGenerationOfAnUndatedMatchIsLeftOut)
+TEST_F(EarlierGenerationsTest, InFolderModeFoldersOfTheDateTextsShapeAreLeftOut)
+{
+    HistoryType = true;
+    struct Case {
+        const char* pattern;
+        std::vector<WildcardMatch> matches;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"yyyy-mm-dd",
+         {{"C:\\w\\2026-12-15", true}, {"C:\\w\\2026-12-16", true}, {"C:\\w\\2026", true},
+          {"C:\\w\\2026-12-16 old", true}, {"C:\\w\\proj", true}, {"C:\\w\\2026-12-16", false}},
+         // A file of that shape is an item a user made, not a date folder.
+         {"2026", "2026-12-16 old", "proj", "2026-12-16"}},
+        {"yyyy-mm-dd(aaa)",
+         {{"C:\\w\\2026-12-16(水)", true}, {"C:\\w\\2026-12-15(火)", true}, {"C:\\w\\proj", true}},
+         {"proj"}},
+        {"ggee", {{"C:\\w\\令和07", true}, {"C:\\w\\平成30", true}, {"C:\\w\\令和", true}}, {"令和"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Kept(c.matches, c.pattern), c.kept) << c.pattern;
+}
+
+TEST_F(EarlierGenerationsTest, InFileNameModeAMatchIsLeftOutWhenItIsAnotherMatchsDatedName)
 {
     HistoryType = false;
     struct Case {
@@ -93,24 +158,42 @@ TEST_F(EarlierGenerationsTest, InFileNameModeAGenerationOfAnUndatedMatchIsLeftOu
         std::vector<std::string> kept;
     };
     const Case cases[] = {
-        // report2004-02-13.doc would become report.doc's dated copy.
-        {1, "yyyy-mm-dd",
-         {{"C:\\w\\report.doc"}, {"C:\\w\\report2004-02-13.doc"}, {"C:\\w\\other2004-02-13.doc"}},
-         {"report.doc", "other2004-02-13.doc"}},
-        // The same, ignoring case, as the file system compares names.
-        {1, "yyyy-mm-dd", {{"C:\\w\\Report.doc"}, {"C:\\w\\REPORT2004-02-13.DOC"}}, {"Report.doc"}},
-        {0, "yyyy-mm-dd", {{"C:\\w\\2004-02-13report.doc"}, {"C:\\w\\report.doc"}}, {"report.doc"}},
-        // Both carry a date: both stay, and the shell asks for the second.
-        {1, "", {{"C:\\w\\memo_v1.doc"}, {"C:\\w\\memo_v2.doc"}}, {"memo_v1.doc", "memo_v2.doc"}},
+        // The name's own digit would have merged with the year.
+        {1, "yyyy-mm-dd", Files({"scan1.pdf", "scan2.pdf", "scan12026-12-16.pdf", "scan22026-12-16.pdf"}),
+         {"scan1.pdf", "scan2.pdf"}},
+        // Originals whose names end in digits stay originals.
+        {1, "yyyymmdd", Files({"資料.doc", "資料2.doc", "資料3.doc"}), {"資料.doc", "資料2.doc", "資料3.doc"}},
+        {1, "yyyymmdd", Files({"資料.doc", "資料20260301.doc"}), {"資料.doc"}},
+        // A date of the shape beside an original stays left out.
+        {1, "yyyy-mm-dd", Files({"議事録.doc", "議事録2026-12-01.doc"}), {"議事録.doc"}},
+        {1, "yyyy-mm-dd", Files({"report.doc", "report2026-12-16.doc", "other2026-12-16.doc"}),
+         {"report.doc", "other2026-12-16.doc"}},
+        // Ignoring case, as the file system compares names.
+        {1, "yyyy-mm-dd", Files({"Report.doc", "REPORT2026-12-16.DOC"}), {"Report.doc"}},
+        {0, "yyyy-mm-dd", Files({"2026-12-16report.doc", "report.doc"}), {"report.doc"}},
+        // Names of days, eras and halves of the day: any the formatter gives.
+        {1, "yyyy-mm-dd(aaa)", Files({"report.doc", "report2026-12-16(水).doc", "report2026-12-15(火).doc"}),
+         {"report.doc"}},
+        {0, "yyyy-mm-dd(aaa)", Files({"2026-12-16(水)report.doc", "report.doc"}), {"report.doc"}},
+        {1, "ggee", Files({"report.doc", "report平成30.doc"}), {"report.doc"}},
+        {1, "yyyymmddampm", Files({"report.doc", "report20261216午後.doc"}), {"report.doc"}},
+        // Copies whose original is gone both stay.
+        {1, "yyyy-mm-dd", Files({"report2026-12-15.doc", "report2026-12-16.doc"}),
+         {"report2026-12-15.doc", "report2026-12-16.doc"}},
+        {1, "", Files({"memo_v1.doc", "memo_v2.doc"}), {"memo_v1.doc", "memo_v2.doc"}},
+        // Items that carry a date of their own, without an original.
+        {0, "yyyy-mm-dd", Files({"2004-02-13report.doc", "1-2-3report.doc", "-02-13report.doc", "12345.txt"}),
+         {"2004-02-13report.doc", "1-2-3report.doc", "-02-13report.doc", "12345.txt"}},
         // Dated at the other end: not a generation of this position.
-        {0, "yyyy-mm-dd", {{"C:\\w\\report.doc"}, {"C:\\w\\report2004-02-13.doc"}},
-         {"report.doc", "report2004-02-13.doc"}},
+        {0, "yyyy-mm-dd", Files({"report.doc", "report2026-12-16.doc"}), {"report.doc", "report2026-12-16.doc"}},
+        // Another extension is another original's name.
+        {1, "yyyy-mm-dd", Files({"report.doc", "report2026-12-16.xls"}), {"report.doc", "report2026-12-16.xls"}},
         // A folder's generation too.
-        {1, "yyyy-mm-dd", {{"C:\\w\\proj", true}, {"C:\\w\\proj2004-02-13", true}}, {"proj"}},
+        {1, "yyyy-mm-dd", {{"C:\\w\\proj", true}, {"C:\\w\\proj2026-12-16", true}}, {"proj"}},
     };
     for (const Case& c : cases) {
         DateAddPosition = c.position;
-        EXPECT_EQ(Kept(c.matches, c.pattern), c.kept) << c.matches[1].path;
+        EXPECT_EQ(Kept(c.matches, c.pattern), c.kept) << c.pattern << " " << c.matches[1].path;
     }
 }
 

@@ -603,13 +603,6 @@ TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
     EXPECT_TRUE(IsUsableName(MakeDateText("", ctx)));
 }
 
-bool IgnoringCaseLess(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 class UserGuideWildcards : public ::testing::Test {
 protected:
     void SetUp() override { ResetSettings(); }
@@ -621,7 +614,8 @@ protected:
         const FixedClock clock{kGuideMoment};
         const FormatSettings fs = JapaneseWindows();
         const DateContext ctx{clock, fs};
-        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, IgnoringCaseLess);
+        const FakeFileNames names;
+        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, names);
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < matches.size(); ++i)
             if (!earlier[i])

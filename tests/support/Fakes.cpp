@@ -15,7 +15,50 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
     });
 }
 
+bool GlobMatches(std::string_view pattern, std::string_view name)
+{
+    if (pattern.empty())
+        return name.empty();
+    if (pattern[0] == '*')
+        return GlobMatches(pattern.substr(1), name) || (!name.empty() && GlobMatches(pattern, name.substr(1)));
+    return !name.empty() &&
+           (pattern[0] == '?' ||
+            std::tolower(static_cast<unsigned char>(pattern[0])) == std::tolower(static_cast<unsigned char>(name[0]))) &&
+           GlobMatches(pattern.substr(1), name.substr(1));
+}
+
 } // namespace
+
+std::string FakeFileNames::FullPath(const std::string& path)
+{
+    const bool absolute = (path.size() >= 2 && path[1] == ':') || path.starts_with("\\\\");
+    if (absolute)
+        return path;
+    if (path == ".")
+        return currentFolder.substr(0, currentFolder.size() - 1);
+    return currentFolder + (path.starts_with(".\\") ? path.substr(2) : path);
+}
+
+std::vector<MatchedEntry> FakeFileNames::Matching(const std::string& folder, const std::string& pattern)
+{
+    std::vector<MatchedEntry> matches;
+    const auto it = folders.find(folder);
+    if (it == folders.end())
+        return matches;
+    for (const MatchedEntry& entry : it->second) {
+        if (GlobMatches(pattern, entry.name))
+            matches.push_back(entry);
+    }
+    return matches;
+}
+
+std::string FakeFileNames::Folded(std::string_view name) const
+{
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
 
 DateTime Valentine2004()
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FileNames.h"
 #include "System.h"
 
 class FixedClock final : public Clock {
@@ -46,6 +47,21 @@ public:
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+};
+
+// Folders of names that a test lays out; ASCII letters fold to lower case,
+// as NTFS would fold them (other characters stay as they are).
+class FakeFileNames final : public FileNames {
+public:
+    // Where a relative path leads; ends in its separator.
+    std::string currentFolder = "C:\\cwd\\";
+    // folder, with its closing separator -> its entries
+    std::map<std::string, std::vector<MatchedEntry>> folders;
+
+    std::string FullPath(const std::string& path) override;
+    // "*" any run, "?" one byte, ignoring ASCII case.
+    std::vector<MatchedEntry> Matching(const std::string& folder, const std::string& pattern) override;
+    std::string Folded(std::string_view name) const override;
 };
 
 // An in-memory profile service that can be told to fail at one key.

@@ -1,0 +1,53 @@
+#pragma once
+// One batch: the items of a command line or of one drop, dated at one
+// moment, each copy made once, and a cancel that ends it.
+#include <string>
+#include <vector>
+
+#include "DateTime.h"
+#include "FileNames.h"
+#include "LongNameFinder.h"
+#include "System.h"
+
+// The system of one batch: the clock read once, so that every item, and
+// every wildcard's view of today's copies, has the same date, even across
+// midnight or a format that names the second.
+class BatchMoment {
+public:
+    BatchMoment(const System& sys, Shell& shell)
+        : clock_(sys.clock.Now()), system_{{clock_, sys.formatSettings}, shell, sys.profiles, sys.exeName}
+    {
+    }
+    explicit BatchMoment(const System& sys) : BatchMoment(sys, sys.shell) {}
+    BatchMoment(const BatchMoment&) = delete;
+    BatchMoment& operator=(const BatchMoment&) = delete;
+
+    const System& Get() const { return system_; }
+
+private:
+    class Moment final : public Clock {
+    public:
+        explicit Moment(DateTime t) : t_(t) {}
+        DateTime Now() const override { return t_; }
+
+    private:
+        DateTime t_;
+    };
+
+    Moment clock_;
+    System system_;
+};
+
+// Dates each item in turn with the settings' mode. The same item twice
+// (ignoring case) is dated once. Of items whose copies would have one name,
+// only one is dated: the one whose name carries no date that dating would
+// replace, else the first; the others are named in one message after the
+// batch. A cancel in the shell's dialogs, or stop becoming true, ends the
+// batch after the item at hand, and nothing more is said.
+void DateItems(const std::vector<std::string>& items, const std::string& pattern, const System& at,
+               const FileNames& names, const bool& stop);
+
+// A command line's batch: the format checked once, every wildcard expanded
+// before anything is copied, then the items dated at one moment.
+void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
+              FileNames& names, LongNameFinder& finder, const bool& stop);

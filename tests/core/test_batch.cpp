@@ -1,0 +1,262 @@
+// A batch: what its arguments stand for, one moment for all its items, each
+// copy made once, one word for a refused format, and a cancel that ends it.
+#include <gtest/gtest.h>
+
+#include "Arguments.h"
+#include "Batch.h"
+#include "Fakes.h"
+#include "Messages.h"
+#include "uGlobal.h"
+
+namespace {
+
+// A search that finds nothing: every path stays as it was given.
+class LongNameFinderStub final : public LongNameFinder {
+public:
+    LongName Find(const std::string&) override { return {}; }
+};
+
+class BatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        fake.clock.now = DateTime{2026, 12, 17, 10, 0, 0, 0};
+    }
+    void TearDown() override { ResetSettings(); }
+
+    void Lay(const std::string& folder, std::vector<MatchedEntry> entries)
+    {
+        names.folders[folder] = std::move(entries);
+    }
+    std::vector<std::string> Expand(const std::string& argument, const std::string& pattern)
+    {
+        return ExpandArgument(argument, pattern, names, fake.system);
+    }
+    void Date(const std::vector<std::string>& items, const std::string& pattern, bool stop = false)
+    {
+        stop_ = stop;
+        DateItems(items, pattern, fake.system, names, stop_);
+    }
+    std::vector<std::string> Destinations() const
+    {
+        std::vector<std::string> to;
+        for (const ShellRequest& r : fake.shell.requests)
+            to.push_back(r.to.substr(0, r.to.find('\0')));
+        return to;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& m : fake.shell.messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+
+    FakeSystem fake;
+    FakeFileNames names;
+    bool stop_ = false;
+};
+
+TEST_F(BatchTest, AWildcardStandsForWhatAUserMeansSortedIgnoringCase)
+{
+    Lay("C:\\w\\", {{"b.txt"}, {"A.txt"}, {"hidden.txt", false, true}, {"trail. "}, {"c.doc"}, {"sub", true}});
+    EXPECT_EQ(Expand("C:\\w\\*.txt", "yyyy-mm-dd"), (std::vector<std::string>{"C:\\w\\A.txt", "C:\\w\\b.txt"}));
+    EXPECT_EQ(Expand("C:\\w\\*", "yyyy-mm-dd"),
+              (std::vector<std::string>{"C:\\w\\A.txt", "C:\\w\\b.txt", "C:\\w\\c.doc", "C:\\w\\sub"}));
+    // Relative to the current folder; a plain argument stands for itself.
+    names.currentFolder = "C:\\w\\";
+    EXPECT_EQ(Expand("*.doc", "yyyy-mm-dd"), std::vector<std::string>{"C:\\w\\c.doc"});
+    EXPECT_EQ(Expand("plain.txt", "yyyy-mm-dd"), std::vector<std::string>{"plain.txt"});
+    EXPECT_TRUE(fake.shell.messages.empty());
+}
+
+TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
+{
+    struct Case {
+        bool folderMode;
+        std::vector<MatchedEntry> entries;
+        const char* argument;
+        std::vector<std::string> items;
+        const char* sentence;   // nothing said when empty
+    };
+    const Case cases[] = {
+        {false, {{"a.txt"}}, "C:\\w\\*.none", {}, kNoMatchSentence},
+        // Hidden items are not what a user means: as if nothing matched.
+        {false, {{"h.txt", false, true}}, "C:\\w\\*.txt", {}, kNoMatchSentence},
+        // Every match is an earlier copy or today's: a word of its own.
+        {false, {{"report2026-12-17.doc"}}, "C:\\w\\*.doc", {}, kAllEarlierCopiesSentence},
+        // Without its original among the matches an earlier copy is an item.
+        {false, {{"report.doc"}, {"report2026-12-16.doc"}, {"report2026-12-17.doc"}}, "C:\\w\\report2*",
+         {"C:\\w\\report2026-12-16.doc"}, ""},
+        {true, {{"2026-12-16", true}, {"2026-12-17", true}}, "C:\\w\\2026*", {}, kAllEarlierCopiesSentence},
+        {false, {{"report.doc"}, {"report2026-12-16.doc"}}, "C:\\w\\*.doc", {"C:\\w\\report.doc"}, ""},
+        // A name that is not valid UTF-16 is named, and the others go on.
+        {false, {{"x\xEF\xBF\xBD.txt", false, false, false}, {"y.txt"}}, "C:\\w\\*.txt", {"C:\\w\\y.txt"},
+         kInvalidNameSentence},
+    };
+    for (const Case& c : cases) {
+        HistoryType = c.folderMode;
+        DateAddPosition = 1;
+        fake.shell.messages.clear();
+        Lay("C:\\w\\", c.entries);
+        EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), c.items) << c.argument;
+        if (*c.sentence == '\0') {
+            EXPECT_TRUE(fake.shell.messages.empty()) << c.argument;
+            continue;
+        }
+        ASSERT_EQ(fake.shell.messages.size(), 1u) << c.argument;
+        EXPECT_EQ(fake.shell.messages[0].text.substr(0, std::string(c.sentence).size()), c.sentence);
+        EXPECT_EQ(fake.shell.messages[0].caption, kCaption);
+    }
+}
+
+TEST_F(BatchTest, AWildcardInADrivesOrASharesRootTakesItsFilesAndNoFolder)
+{
+    struct Case { const char* folder; const char* argument; };
+    const Case cases[] = {{"C:\\", "C:\\*"}, {"\\\\server\\share\\", "\\\\server\\share\\*"}};
+    for (const Case& c : cases) {
+        fake.shell.messages.clear();
+        Lay(c.folder, {{"Program Files", true}, {"Windows", true}, {"notes.txt"}});
+        EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), std::vector<std::string>{std::string(c.folder) + "notes.txt"});
+        EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, c.argument)});
+    }
+    // Only folders: said once, nothing copied.
+    fake.shell.messages.clear();
+    Lay("C:\\", {{"Users", true}});
+    EXPECT_TRUE(Expand("C:\\U*", "yyyy-mm-dd").empty());
+    EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, "C:\\U*")});
+    // A folder below the root is the user's to take by a wildcard.
+    fake.shell.messages.clear();
+    Lay("C:\\Users\\", {{"me", true}});
+    EXPECT_EQ(Expand("C:\\Users\\*", "yyyy-mm-dd"), std::vector<std::string>{"C:\\Users\\me"});
+    EXPECT_TRUE(fake.shell.messages.empty());
+}
+
+TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNamed)
+{
+    HistoryType = false;
+    DateAddPosition = 0;
+    struct Case {
+        std::vector<std::string> items;
+        std::vector<std::string> copies;
+        std::vector<std::string> named;   // the lines after the sentence
+    };
+    const Case cases[] = {
+        {{"C:\\d\\計画.xlsx", "C:\\d\\01計画.xlsx"}, {"C:\\d\\20261217計画.xlsx"}, {"01計画.xlsx → 20261217計画.xlsx"}},
+        // Whatever the order.
+        {{"C:\\d\\01計画.xlsx", "C:\\d\\計画.xlsx"}, {"C:\\d\\20261217計画.xlsx"}, {"01計画.xlsx → 20261217計画.xlsx"}},
+        // Neither keeps its name whole: the first.
+        {{"C:\\d\\01計画.xlsx", "C:\\d\\02計画.xlsx"}, {"C:\\d\\20261217計画.xlsx"}, {"02計画.xlsx → 20261217計画.xlsx"}},
+        // Ignoring case, as the file system does.
+        {{"C:\\d\\Plan.txt", "C:\\d\\7plan.TXT"}, {"C:\\d\\20261217Plan.txt"}, {"7plan.TXT → 20261217plan.TXT"}},
+        // The same item twice, in two spellings: dated once, nothing said.
+        {{"C:\\d\\a.doc", "c:\\D\\A.DOC", "C:\\d\\a.doc"}, {"C:\\d\\20261217a.doc"}, {}},
+        // In other folders the copies do not meet.
+        {{"C:\\d\\a.doc", "C:\\e\\a.doc"}, {"C:\\d\\20261217a.doc", "C:\\e\\20261217a.doc"}, {}},
+    };
+    for (const Case& c : cases) {
+        fake.shell.requests.clear();
+        fake.shell.messages.clear();
+        Date(c.items, "yyyymmdd");
+        EXPECT_EQ(Destinations(), c.copies) << c.items[0];
+        if (c.named.empty()) {
+            EXPECT_TRUE(fake.shell.messages.empty()) << c.items[0];
+            continue;
+        }
+        ASSERT_EQ(fake.shell.messages.size(), 1u);
+        std::string expected = std::string(kMeetingSentence) + "\n";
+        for (const std::string& line : c.named)
+            expected += "\n" + line;
+        EXPECT_EQ(fake.shell.messages[0].text, expected);
+        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
+    }
+}
+
+TEST_F(BatchTest, AMeetingMessageNamesTenItemsAndCountsTheRest)
+{
+    std::vector<Meeting> meetings;
+    for (int i = 0; i < 12; ++i)
+        meetings.push_back(Meeting{std::to_string(i) + "a.txt", "20261217a.txt"});
+    const std::string text = MeetingMessage(meetings);
+    EXPECT_NE(text.find("\n9a.txt → 20261217a.txt\nほか 2 件"), std::string::npos) << text;
+    EXPECT_EQ(text.find("10a.txt"), std::string::npos);
+}
+
+// A clock that moves on by a minute each time it is read.
+class TickingClock final : public Clock {
+public:
+    explicit TickingClock(DateTime t) : t_(t) {}
+    DateTime Now() const override
+    {
+        const DateTime now = t_;
+        if (++t_.minute == 60) {
+            t_.minute = 0;
+            if (++t_.hour == 24) {
+                t_.hour = 0;
+                ++t_.day;
+            }
+        }
+        return now;
+    }
+
+private:
+    mutable DateTime t_;
+};
+
+TEST_F(BatchTest, ABatchStartedBeforeMidnightDatesEveryItemWithThatDay)
+{
+    HistoryType = true;
+    const TickingClock clock(DateTime{2026, 12, 17, 23, 58, 0, 0});
+    const System sys{{clock, fake.formatSettings}, fake.shell, fake.profiles, ""};
+    fake.shell.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
+    Lay("C:\\d\\", {{"a.txt"}, {"b.txt"}, {"c.txt"}});
+    LongNameFinderStub finder;
+    const bool stop = false;
+    RunBatch({"C:\\d\\*.txt"}, "yyyymmdd'_'hhnn", sys, names, finder, stop);
+    EXPECT_EQ(Destinations(), (std::vector<std::string>{"C:\\d\\20261217_2358", "C:\\d\\20261217_2358",
+                                                        "C:\\d\\20261217_2358"}));
+}
+
+TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
+{
+    struct Case { bool folderMode; const char* pattern; };
+    const Case cases[] = {{true, "'NUL'"}, {true, "'..'"}, {false, "yyyy'/'mm"}, {true, "''"}};
+    for (const Case& c : cases) {
+        HistoryType = c.folderMode;
+        fake.shell.messages.clear();
+        LongNameFinderStub finder;
+        const bool stop = false;
+        RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, c.pattern, fake.system, names, finder, stop);
+        EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kUnusableFormatSentence, c.pattern)}) << c.pattern;
+        EXPECT_TRUE(fake.shell.requests.empty());
+        EXPECT_TRUE(fake.shell.madeDirectories.empty());
+    }
+}
+
+TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    struct Case { ShellResult first; std::size_t requests; };
+    const Case cases[] = {
+        {{1223, true}, 1},   // ERROR_CANCELLED
+        {{0x75, true}, 1},   // DE_OPCANCELLED
+        {{0, true}, 3},      // told apart from no "no" to one question
+        {{0x71, false}, 3},  // a failure of one item
+    };
+    for (const Case& c : cases) {
+        fake.shell.requests.clear();
+        fake.shell.results = {c.first};
+        Date({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, "yyyymmdd");
+        EXPECT_EQ(fake.shell.requests.size(), c.requests) << c.first.code;
+    }
+}
+
+TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHand)
+{
+    Date({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "yyyymmdd", true);
+    EXPECT_EQ(fake.shell.requests.size(), 1u);
+}
+
+} // namespace

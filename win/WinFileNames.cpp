@@ -1,0 +1,51 @@
+#include "WinFileNames.h"
+
+#include <windows.h>
+
+#include "FindEntries.h"
+#include "Wildcards.h"
+#include "WinText.h"
+
+std::string WinFileNames::FullPath(const std::string& path)
+{
+    const std::wstring wide = Utf8ToWide(path);
+    // One call for the paths that fit MAX_PATH, a second for longer ones.
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD n = GetFullPathNameW(wide.c_str(), MAX_PATH, full.data(), nullptr);
+    if (n >= MAX_PATH) {
+        full.resize(n);
+        n = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+        if (n >= full.size())
+            return path;
+    }
+    if (n == 0)
+        return path;
+    full.resize(n);
+    return WideToUtf8(full);
+}
+
+std::vector<MatchedEntry> WinFileNames::Matching(const std::string& folder, const std::string& pattern)
+{
+    // The whole folder is listed and the pattern applied here, so that the
+    // search reads nothing into a closing dot and no match comes through a
+    // short alias.
+    const std::wstring wildcard = Utf8ToWide(pattern);
+    std::vector<MatchedEntry> matches;
+    for (const FoundEntry& entry : FindEntries(Utf8ToWide(folder) + L"*")) {
+        if (!MatchesWildcard(wildcard, entry.name))
+            continue;
+        const auto exact = WideToUtf8Exact(entry.name);
+        matches.push_back(MatchedEntry{exact ? *exact : WideToUtf8(entry.name), entry.isFolder, entry.hidden,
+                                     exact.has_value()});
+    }
+    return matches;
+}
+
+std::string WinFileNames::Folded(std::string_view name) const
+{
+    std::wstring wide = Utf8ToWide(std::string(name));
+    if (!wide.empty())
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.c_str(), static_cast<int>(wide.size()),
+                      wide.data(), static_cast<int>(wide.size()), nullptr, nullptr, 0);
+    return WideToUtf8(wide);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "FileNames.h"
+
+// The file system's answers on names: GetFullPathNameW, the file search,
+// and the system's uppercasing, which is how NTFS tells names apart.
+class WinFileNames final : public FileNames {
+public:
+    std::string FullPath(const std::string& path) override;
+    std::vector<MatchedEntry> Matching(const std::string& folder, const std::string& pattern) override;
+    std::string Folded(std::string_view name) const override;
+};
