@@ -25,6 +25,7 @@
 #include "RequestTimes.h"
 #include "Startup.h"
 #include "WinClock.h"
+#include "WinFileNames.h"
 #include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinSystem.h"
@@ -133,7 +134,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     int items = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &items);
     LocalFree(args);
-    const int result = RunTomelo(application, bench, finder, GetCommandLineW());
+    WinFileNames names;
+    const int result = RunTomelo(application, bench, names, finder, GetCommandLineW());
     times.Write(items - 1);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "DialogAnswerer.h"
 #include "Startup.h"
+#include "WinFileNames.h"
 #include "WinLongNameFinder.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
@@ -71,6 +72,7 @@ TEST_F(JapaneseNames, AreDatedInProcessAndAnOldDateBesideThemIsReplaced)
 {
     RealSystem real;
     WinLongNameFinder finder;
+    WinFileNames names;
     const std::wstring programFolder = MakeProgramFolder(temp.Wide(), false);
     const System system{{real.clock, real.formatSettings}, real.shell, real.profiles,
                         WideToUtf8(programFolder + L"tomelo.exe")};
@@ -89,7 +91,7 @@ TEST_F(JapaneseNames, AreDatedInProcessAndAnOldDateBesideThemIsReplaced)
         WriteSettings(programFolder, namings[i].settings);
         std::vector<std::wstring> paths = items.Paths();
         paths.push_back(minutes);
-        EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted(L"tomelo.exe", paths)), 0);
+        EXPECT_EQ(RunTomelo(real.app, system, names, finder, Quoted(L"tomelo.exe", paths)), 0);
         ExpectCopies(temp.Wide(), namings[i].reportCopy, namings[i].dataCopy);
         EXPECT_EQ(ReadBytes(temp.Wide() + minutesCopies[i]), "minutes");
     }

@@ -2,7 +2,11 @@
 
 #include "DialogAnswerer.h"
 #include "Exception.h"
+#include "Arguments.h"
+#include "Fakes.h"
+#include "Messages.h"
 #include "Startup.h"
+#include "WinFileNames.h"
 #include "ListingLongNameFinder.h"
 #include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
@@ -64,9 +68,28 @@ protected:
         return line;
     }
 
+    // The core's decisions on an argument, asked as the program asks them.
+    std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& search, Shell& messages)
+    {
+        return ::ItemFromArgument(WideToUtf8(argument), names, search, messages);
+    }
+    std::vector<std::wstring> ExpandWildcards(const std::wstring& argument, const std::string& pattern,
+                                              const System& sys)
+    {
+        // What it says is kept, not shown.
+        said.messages.clear();
+        const System quiet{{sys.clock, sys.formatSettings}, said, sys.profiles, sys.exeName};
+        std::vector<std::wstring> items;
+        for (const std::string& item : ExpandArgument(WideToUtf8(argument), pattern, names, quiet))
+            items.push_back(Utf8ToWide(item));
+        return items;
+    }
+    FakeShell said;
+
     RealSystem real;
     RecordingShell shell{real.shell};
     System system{{real.clock, real.formatSettings}, shell, real.profiles, ""};
+    WinFileNames names;
     WinLongNameFinder finder;
     TempFolder temp;
 };
@@ -77,7 +100,7 @@ TEST_F(Startup, ThreeArgumentsAreDatedInTheirOrderWithTheStoredPattern)
     const std::vector<std::wstring> items = {MakeFile(L"c.txt"), MakeFile(L"a.txt"), MakeFile(L"b.txt")};
     const std::string iniBefore = ReadBytes(temp.Wide() + L"tomelo.ini");
     DialogAnswerer answerer;
-    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted(items)), 0);
+    EXPECT_EQ(RunTomelo(real.app, system, names, finder, Quoted(items)), 0);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(shell.Sources(),
               (std::vector<std::string>{WideToUtf8(items[0]), WideToUtf8(items[1]), WideToUtf8(items[2])}));
@@ -91,7 +114,7 @@ TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
     System sys{{real.clock, real.formatSettings}, failing, real.profiles, system.exeName};
     const std::vector<std::wstring> items = {MakeFile(L"a.txt"), MakeFile(L"b.txt"), MakeFile(L"c.txt")};
     DialogAnswerer answerer;
-    EXPECT_EQ(RunTomelo(real.app, sys, finder, Quoted(items)), 0);
+    EXPECT_EQ(RunTomelo(real.app, sys, names, finder, Quoted(items)), 0);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"win_tests");
     EXPECT_EQ(answerer.Dialogs()[0].text, L"boom.");
@@ -107,7 +130,7 @@ TEST_F(Startup, TheDialogsOfABatchCanBeReachedFromTheTaskbar)
     WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\n");
     const std::wstring dated = MakeFile(L"2004-02-14report.doc");
     DialogAnswerer answerer;
-    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted({dated})), 0);
+    EXPECT_EQ(RunTomelo(real.app, system, names, finder, Quoted({dated})), 0);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].owner, real.app.Handle());
     EXPECT_TRUE(answerer.Dialogs()[0].reachableFromTaskbar);
@@ -131,9 +154,9 @@ TEST_F(Startup, EveryNameIsDatedInBothModes)
     DialogAnswerer answerer;
 
     WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=0\r\nDateAddPosition=1\r\n");
-    RunTomelo(real.app, system, finder, Quoted(items));
+    RunTomelo(real.app, system, names, finder, Quoted(items));
     WriteBytes(temp.Wide() + L"tomelo.ini", "[Section]\r\nHistoryType=1\r\n");
-    RunTomelo(real.app, system, finder, Quoted(items));
+    RunTomelo(real.app, system, names, finder, Quoted(items));
 
     EXPECT_TRUE(answerer.Dialogs().empty());
     const wchar_t* const dated[] = {L"한국어2004-02-14.txt", L"café2004-02-14.txt", L"\U0001F6002004-02-14.txt",
@@ -154,7 +177,7 @@ TEST_F(Startup, ANameThatIsNotValidUtf16IsNamedAndSkipped)
     const std::wstring bad = temp.Wide() + L"x\xD800" L".txt";
     const std::wstring plain = MakeFile(L"plain.txt");
     DialogAnswerer answerer;
-    RunTomelo(real.app, system, finder, Quoted({bad, plain}));
+    RunTomelo(real.app, system, names, finder, Quoted({bad, plain}));
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kInvalidNameSentence, temp.Wide() + L"x\xFFFD" L".txt"));
@@ -272,7 +295,7 @@ TEST_F(Startup, AWildcardStandsForEveryMatchSortedIgnoringCase)
         MakeFile(name);
     CreateDirectoryW((temp.Wide() + L"sub.txt").c_str(), nullptr);
     DialogAnswerer answerer;
-    EXPECT_EQ(RunTomelo(real.app, system, finder, Quoted({temp.Wide() + L"*.txt"})), 0);
+    EXPECT_EQ(RunTomelo(real.app, system, names, finder, Quoted({temp.Wide() + L"*.txt"})), 0);
     EXPECT_TRUE(answerer.Dialogs().empty());
     const std::string dir = temp.Utf8();
     EXPECT_EQ(shell.Sources(),
@@ -292,7 +315,7 @@ TEST_F(Startup, AWildcardThatMatchesNothingIsRefusedNamingTheArgumentAsTyped)
 
     const std::wstring plain = MakeFile(L"plain.txt");
     DialogAnswerer answerer;
-    EXPECT_EQ(RunTomelo(real.app, system, finder, L"tomelo.exe \"" + temp.Wide() + L"*.none\" \"" + plain + L"\""), 0);
+    EXPECT_EQ(RunTomelo(real.app, system, names, finder, L"tomelo.exe \"" + temp.Wide() + L"*.none\" \"" + plain + L"\""), 0);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kNoMatchSentence, temp.Wide() + L"*.none"));
@@ -326,6 +349,8 @@ TEST_F(Startup, AWildcardLeavesOutHiddenAndSystemItemsAndTodaysCopies)
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"h*", "yyyy-mm-dd", system).empty());
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"s.*", "yyyy-mm-dd", system).empty());
     EXPECT_TRUE(ExpandWildcards(temp.Wide() + L"b*.txt", "yyyy-mm-dd", system).empty());
+    ASSERT_EQ(said.messages.size(), 1u);
+    EXPECT_EQ(said.messages[0].text, PathMessage(kAllEarlierCopiesSentence, WideToUtf8(temp.Wide() + L"b*.txt")));
 }
 
 TEST_F(Startup, AWildcardIsThePatternAsTypedAndLeavesOutNamesEndingInADotOrABlank)
