@@ -355,10 +355,11 @@ void TTomelo::ProcessDrops()
                 if (auto path = ItemPathOrRefuse(name, windowMessages_))
                     items.push_back(std::move(*path));
             }
-            // One moment for the drop; a close asked for meanwhile ends it
-            // after the item at hand.
+            // One moment for the drop. A close asked for meanwhile waits
+            // for every drop to be done; a cancel ends this one.
             const BatchMoment moment(sys_);
-            DateItems(items, ::DateFormat, moment.Get(), names_, closeRequested_);
+            constexpr bool kToTheEnd = false;
+            DateItems(items, ::DateFormat, moment.Get(), names_, kToTheEnd);
         }
     }
     if (closeRequested_) {

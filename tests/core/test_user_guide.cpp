@@ -509,6 +509,9 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kInvalidNameSentence,
                                          kRootSentence,
                                          kNoMatchSentence,
+                                         kAllEarlierCopiesSentence,
+                                         kRootFoldersSentence,
+                                         kMeetingSentence,
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,
@@ -649,7 +652,7 @@ TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDated
               std::string::npos);
     EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
               (std::vector<std::string>{"memo_v1.doc", "memo_v2.doc"}));
-    EXPECT_NE(text.find("ワイルドカードはこの二つを両方とも含むので、二つ目で確認が出ます。"), std::string::npos);
+    EXPECT_NE(text.find("一度に渡すと、最初の memo_v1.doc だけにコピーを作ります。"), std::string::npos);
 }
 
 // The guide's sections, in the order a Japanese freeware readme has them.
@@ -696,7 +699,7 @@ const Example kExamples[] = {
     // day too.
     {"yyyy.mm.dd", Mode::End, "資料", "資料2026.03.05"},
     {"yyyy.mm.dd", Mode::End, "資料2026.03.05", "資料2026.032026.03.06.05", 6},
-    // Two dated files that meet in one name: the shell asks.
+    // Two dated files that meet in one name: one batch dates the first.
     {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
     {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
 };
