@@ -185,7 +185,8 @@ TEST_F(TomeloExe, AStoredPatternThatMakesNoNameIsRefusedBeforeAnythingIsMade)
     const std::wstring unrelated = MakeFile(L"report.doc");
     for (const Case& c : cases) {
         Settings(std::string("DateFormat=") + c.stored + "\r\n");
-        const ChildRun run = Run(Quote(item), 1);
+        // Said once for the batch, not once an item.
+        const ChildRun run = Run(Quote(item) + L" " + Quote(item) + L" " + Quote(unrelated), 1);
         ASSERT_EQ(run.dialogs.size(), 1u) << c.stored;
         ExpectTheHiddenOwner(run.dialogs);
         EXPECT_EQ(run.dialogs[0].caption, L"トメロ");
@@ -557,6 +558,62 @@ TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
         const std::string expected = name.starts_with(L"report") ? "today's original" : "a dated original";
         EXPECT_EQ(ReadBytes(docs + name), expected) << WideToUtf8(name);
     }
+}
+
+TEST_F(TomeloExe, AnEarlierCopyIsLeftOutWhereTheOriginalsNameEndsInADigit)
+{
+    // A year is four digits whatever today is. Read by the digit runs alone,
+    // scan11999v.pdf would be a scan.pdf's copy, and taken for an original.
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"yyyy'v'\"\r\n");
+    const std::wstring docs = temp.Wide() + L"docs\\";
+    CreateDirectoryW(docs.c_str(), nullptr);
+    for (const wchar_t* name : {L"scan1.pdf", L"scan2.pdf", L"scan11999v.pdf", L"scan21999v.pdf"})
+        WriteBytes(docs + name, WideToUtf8(name));
+    const std::set<std::wstring> dated = Added(docs, [&] { Run(Quote(docs + L"*.pdf")); });
+    ASSERT_EQ(dated.size(), 2u);
+    for (const std::wstring& name : dated) {
+        const std::wstring original = name.substr(0, 5) + L".pdf";
+        EXPECT_EQ(ReadBytes(docs + name), WideToUtf8(original)) << WideToUtf8(name);
+    }
+}
+
+TEST_F(TomeloExe, ItemsWhoseCopiesWouldMeetGiveOneCopyAndOneMessage)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=0\r\nDateFormat=yyyy\r\n");
+    const std::wstring docs = temp.Wide() + L"docs\\";
+    CreateDirectoryW(docs.c_str(), nullptr);
+    WriteBytes(docs + L"01計画.xlsx", "01");
+    WriteBytes(docs + L"計画.xlsx", "plan");
+    ChildRun run;
+    // The dated item is the one whose name the dating keeps, whatever the order.
+    const std::set<std::wstring> dated =
+        Added(docs, [&] { run = Run(Quote(docs + L"01計画.xlsx") + L" " + Quote(docs + L"計画.xlsx"), 1); });
+    ASSERT_EQ(dated.size(), 1u);
+    EXPECT_EQ(ReadBytes(docs + *dated.begin()), "plan");
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(run.dialogs[0].text,
+              Utf8ToWide(MeetingMessage({Meeting{"01計画.xlsx", WideToUtf8(*dated.begin())}})));
+}
+
+TEST_F(TomeloExe, ACancelInTheShellsQuestionEndsTheBatch)
+{
+    // The second run of the day asks before it replaces the first folder's
+    // copy; its Cancel ends the run, and the next item gets no copy.
+    Settings("DateFormat=\"'dated'\"\r\n");
+    for (const wchar_t* folder : {L"f", L"g"}) {
+        CreateDirectoryW((temp.Wide() + folder).c_str(), nullptr);
+        WriteBytes(temp.Wide() + folder + L"\\x.txt", "x");
+        WriteBytes(temp.Wide() + folder + L"\\y.txt", "y");
+    }
+    Run(Quote(temp.Wide() + L"f"));
+    ASSERT_TRUE(Exists(temp.Wide() + L"dated\\f\\y.txt"));
+    const ChildRun run = RunChild(L"\"" + app + L"tomelo.exe\" " + Quote(temp.Wide() + L"f") + L" " +
+                                      Quote(temp.Wide() + L"g"),
+                                  temp.Wide(), IDCANCEL);
+    EXPECT_TRUE(run.finished);
+    ASSERT_FALSE(run.dialogs.empty()) << "the shell asked nothing";
+    EXPECT_FALSE(Exists(temp.Wide() + L"dated\\g")) << Describe(run.dialogs);
 }
 
 TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
