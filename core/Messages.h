@@ -18,6 +18,8 @@ inline constexpr char kTooLongSentence[] = "次のパスが長すぎるため、
 inline constexpr char kInvalidNameSentence[] =
     "次の項目の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
 inline constexpr char kRootSentence[] = "次の場所はドライブまたは共有のルートのため、コピーを作成できませんでした。";
+inline constexpr char kNoOrdinaryFormSentence[] =
+    "次のパスは Windows のコピー機能で扱えない形式のため、コピーを作成できませんでした。";
 inline constexpr char kNoMatchSentence[] = "次の指定に一致する項目がないため、コピーを作成できませんでした。";
 inline constexpr char kTrailingDotSentence[] =
     "次の項目は名前の最後がピリオドまたは空白のため、コピーを作成できませんでした。";
