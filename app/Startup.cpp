@@ -176,16 +176,13 @@ std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNa
 {
     std::wstring typed = argument;
     // Some tools hand paths behind \\?\, which the shell's copy does not take.
-    if (typed.starts_with(L"\\\\?\\")) {
+    if (IsDevicePath(WideToUtf8(typed))) {
         const auto verbatim = ItemPathOrRefuse(typed, messages);
         if (!verbatim)
             return std::nullopt;
-        const auto ordinary = OrdinaryForm(*verbatim);
-        if (!ordinary) {
-            const bool tooLong = Utf16Length(*verbatim) >= kMaxPathUnits;
-            WarnNaming(messages, tooLong ? kTooLongSentence : kTrailingDotSentence, *verbatim);
+        const auto ordinary = OrdinaryFormOrRefuse(*verbatim, messages);
+        if (!ordinary)
             return std::nullopt;
-        }
         typed = Utf8ToWide(*ordinary);
     }
     // Judged as typed: made absolute, "trail." would name the item "trail".
