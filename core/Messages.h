@@ -47,5 +47,12 @@ std::string PathMessage(std::string_view sentence, std::string_view path);
 // The window's refusal of a format whose date text is not a usable name.
 std::string UnusableDateTextMessage(std::string_view dateText);
 
+// The window's refusal of a format longer than the settings file keeps
+// (kMaxProfileValueBytes in the code page's bytes).
+std::string FormatTooLongMessage();
+// The window's refusal of a format whose date text is longer than one name
+// may be (kMaxNameUnits).
+std::string DateTextTooLongMessage();
+
 // The message that refuses a copy under the item's own name.
 std::string SameNameMessage(const std::string& newName);
