@@ -515,6 +515,8 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kUnusableNameSentence,
                                          InvalidNameCharsMessage(),
                                          UnusableDateTextMessage("…"),
+                                         FormatTooLongMessage(),
+                                         DateTextTooLongMessage(),
                                          SameNameMessage("…"),
                                          CannotWrite("…").Message() + "."};
     // The window's refusal of a character the settings file's code page
