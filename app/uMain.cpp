@@ -5,12 +5,15 @@
 #include "Application.h"
 #include "Batch.h"
 #include "DropFiles.h"
+#include "IniFile.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
 #include "NameRules.h"
+#include "PathLimits.h"
 #include "PathParts.h"
 #include "StartupPhases.h"
+#include "Utf8.h"
 #include "WinText.h"
 #include "uOption.h"
 #include "uGlobal.h"
@@ -84,6 +87,29 @@ public:
 private:
     bool& flag_;
 };
+
+// A first unit of a pair whose second has not come (yet).
+bool HoldsUnpairedHighSurrogate(const std::wstring& text)
+{
+    for (std::size_t i = 0; i < text.size(); i += CharUnits(text, i)) {
+        if (IsHighSurrogate(text[i]) && CharUnits(text, i) == 1)
+            return true;
+    }
+    return false;
+}
+
+// Why a date text cannot name the copies; empty when it can.
+std::string WholeFormatRefusal(const std::string& dateText)
+{
+    // "..", "NUL" or an empty text would put a copy somewhere else, or
+    // nowhere.
+    if (!IsUsableName(dateText))
+        return UnusableDateTextMessage(dateText);
+    // Every copy would be refused as too long.
+    if (Utf16Length(dateText) > kMaxNameUnits)
+        return DateTextTooLongMessage();
+    return {};
+}
 
 } // namespace
 
@@ -232,17 +258,14 @@ void TTomelo::cmbDateAddPositionChange()
 
 void TTomelo::DateFormatClick()
 {
-    // A character past U+FFFF is typed as two units; it is judged whole,
-    // once its second unit has arrived.
+    // A character past U+FFFF is typed as two units, wherever the caret
+    // stands; it is judged whole, once its second unit has arrived.
     const std::wstring typed = DateFormat.Text();
-    if (!typed.empty() && IsHighSurrogate(typed.back()))
+    if (HoldsUnpairedHighSurrogate(typed))
         return;
-    const std::string text = FormatText();
-    if (CheckDateFormat(text)) {
-        FLastFormat = text;
-        ::DateFormat = text;
-        if (IsUsableName(MakeDateText(text, sys_)))
-            FLastUsableFormat = text;
+    if (CheckDateFormat(typed)) {
+        FLastFormat = WideToUtf8(typed);
+        ::DateFormat = FLastFormat;
     } else {
         DateFormat.SetComboText(Utf8ToWide(FLastFormat));
     }
@@ -250,12 +273,20 @@ void TTomelo::DateFormatClick()
 
 bool TTomelo::DateFormatExit()
 {
-    const std::string text = MakeDateText(FormatText(), sys_);
-    if (IsUsableName(text))
-        return true;
-    // "..", "NUL" or an empty text would put a copy somewhere else, or
-    // nowhere.
-    windowMessages_.ShowMessage(UnusableDateTextMessage(text), kCaption, kMbOk | kMbIconInformation);
+    // A first unit whose second never came is judged as it stands, and the
+    // check that refuses it says why.
+    const std::wstring typed = DateFormat.Text();
+    if (!HoldsUnpairedHighSurrogate(typed) || CheckDateFormat(typed)) {
+        const std::string format = WideToUtf8(typed);
+        const std::string refusal = WholeFormatRefusal(MakeDateText(format, sys_));
+        if (refusal.empty()) {
+            FLastUsableFormat = format;
+            return true;
+        }
+        windowMessages_.ShowMessage(refusal, kCaption, kMbOk | kMbIconInformation);
+    }
+    // Back to what was last accepted whole, not to a keystroke on the way
+    // ("'NU" on the way to "'NUL'").
     DateFormat.SetComboText(Utf8ToWide(FLastUsableFormat));
     DateFormatChange();
     return false;
@@ -312,17 +343,22 @@ void TTomelo::CaptureSettings()
     ::StayOnTop = chkStayOnTop.Checked();
 }
 
-bool TTomelo::CheckDateFormat(const std::string& pattern)
+bool TTomelo::CheckDateFormat(const std::wstring& typed)
 {
     // The settings file is in the ANSI code page: a pattern it cannot hold
-    // could not be stored as typed.
-    const std::wstring outside = FirstCharacterOutsideAnsi(Utf8ToWide(pattern));
+    // could not be stored as typed, nor one longer than it reads back.
+    const std::wstring outside = FirstCharacterOutsideAnsi(typed);
     if (!outside.empty()) {
         windowMessages_.ShowMessage(WideToUtf8(outside) + " はこの Windows の文字コードで表せないため、フォーマットに使用できません。",
                                     kCaption, kMbOk | kMbIconInformation);
         return false;
     }
-    const std::string text = MakeDateText(pattern, sys_);
+    const auto stored = WideToAnsi(typed);
+    if (stored && stored->size() > kMaxProfileValueBytes) {
+        windowMessages_.ShowMessage(FormatTooLongMessage(), kCaption, kMbOk | kMbIconInformation);
+        return false;
+    }
+    const std::string text = MakeDateText(WideToUtf8(typed), sys_);
     if (LastDelimiter(kInvalidNameChars, text) == std::string::npos)
         return true;
     windowMessages_.ShowMessage(InvalidNameCharsMessage(), kCaption, kMbOk | kMbIconInformation);

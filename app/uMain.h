@@ -47,8 +47,9 @@ public:
     void DateFormatChange();
     void DateFormatClick();
     // The format judged whole, once the user is done with it: a date text
-    // that is no usable name is refused and the box goes back to the last
-    // format that made one. False when it was refused.
+    // that is no usable name, or longer than one name may be, is refused and
+    // the box goes back to the last format accepted whole. False when it
+    // was refused.
     bool DateFormatExit();
     void chkStayOnTopClick();
     void btnOkClick();
@@ -60,7 +61,8 @@ protected:
 
 private:
     void CaptureSettings();
-    bool CheckDateFormat(const std::string& pattern);
+    // The check of each keystroke, on the box's text as typed.
+    bool CheckDateFormat(const std::wstring& typed);
     void WMDropFiles(HDROP drop);
     // The dated copies of every drop waiting, one drop after the other.
     void ProcessDrops();
@@ -80,9 +82,10 @@ private:
     WinShell windowMessages_;
     WinFileNames names_;
     std::string FLastFormat;
-    // The last format whose date text is a usable name; a format is judged
-    // whole only when the user is done with it, since one being typed may
-    // pass through "yyyy." or "'NU".
+    // The last format accepted as a whole (its date text a usable name of
+    // no more than one name's length), at opening or when the user was done
+    // with it; a format is judged whole only then, since one being typed
+    // may pass through "yyyy." or "'NU".
     std::string FLastUsableFormat;
     std::unique_ptr<ToolTip> hint_;
     // Drops that came while another was being processed (the shell's

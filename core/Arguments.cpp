@@ -98,13 +98,10 @@ std::optional<std::string> ItemFromArgument(const std::string& argument, FileNam
 {
     std::string typed = argument;
     // Some tools hand paths behind \\?\, which the shell's copy does not take.
-    if (typed.starts_with("\\\\?\\")) {
-        const auto ordinary = OrdinaryForm(typed);
-        if (!ordinary) {
-            const bool tooLong = Utf16Length(typed) >= kMaxPathUnits;
-            WarnNaming(messages, tooLong ? kTooLongSentence : kTrailingDotSentence, typed);
+    if (IsDevicePath(typed)) {
+        const auto ordinary = OrdinaryFormOrRefuse(typed, messages);
+        if (!ordinary)
             return std::nullopt;
-        }
         typed = *ordinary;
     }
     // Judged as typed: made absolute, "trail." would name the item "trail".

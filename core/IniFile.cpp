@@ -4,8 +4,8 @@
 #include "StrToInt.h"
 
 namespace {
-// The read buffer holds 2047 bytes of value and the terminating zero.
-constexpr size_t kReadBufferSize = 2048;
+// The read buffer holds the longest value and the terminating zero.
+constexpr size_t kReadBufferSize = kMaxProfileValueBytes + 1;
 
 // A hexadecimal "0x" is read as the class library's "$".
 int IntegerOf(std::string text, int def)

@@ -1,7 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include "Exception.h"
 #include "ProfileService.h"
+
+// The longest value that is read back whole, in bytes of the file's code
+// page (the system's ANSI code page): a longer one is cut there.
+inline constexpr std::size_t kMaxProfileValueBytes = 2047;
 
 // The error of a profile file that cannot be written: "<file> に書き込めません".
 Exception CannotWrite(const std::string& fileUtf8);

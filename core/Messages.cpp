@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "IniFile.h"
+#include "PathLimits.h"
 #include "Utf8.h"
 
 std::vector<std::string> PathLines(std::string_view path)
@@ -90,4 +92,16 @@ std::string MeetingMessage(const std::vector<Meeting>& meetings)
     if (meetings.size() > kMostMeetingLines)
         text += "\nほか " + std::to_string(meetings.size() - kMostMeetingLines) + " 件";
     return text;
+}
+
+std::string FormatTooLongMessage()
+{
+    return "日付フォーマットが長すぎるため、使用できません。設定ファイルに保存できるのは、この Windows の文字コードで " +
+           std::to_string(kMaxProfileValueBytes) + " バイトまでです。";
+}
+
+std::string DateTextTooLongMessage()
+{
+    return "日付フォーマットの結果が " + std::to_string(kMaxNameUnits) +
+           " 文字を超えるため、ファイル名やフォルダ名に使えません。";
 }

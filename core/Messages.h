@@ -18,6 +18,8 @@ inline constexpr char kTooLongSentence[] = "次のパスが長すぎるため、
 inline constexpr char kInvalidNameSentence[] =
     "次の項目の名前には Unicode として正しくない文字が含まれているため、コピーを作成できませんでした。";
 inline constexpr char kRootSentence[] = "次の場所はドライブまたは共有のルートのため、コピーを作成できませんでした。";
+inline constexpr char kNoOrdinaryFormSentence[] =
+    "次のパスは Windows のコピー機能で扱えない形式のため、コピーを作成できませんでした。";
 inline constexpr char kNoMatchSentence[] = "次の指定に一致する項目がないため、コピーを作成できませんでした。";
 inline constexpr char kTrailingDotSentence[] =
     "次の項目は名前の最後がピリオドまたは空白のため、コピーを作成できませんでした。";
@@ -60,6 +62,13 @@ struct Meeting {
 };
 inline constexpr std::size_t kMostMeetingLines = 10;
 std::string MeetingMessage(const std::vector<Meeting>& meetings);
+
+// The window's refusal of a format longer than the settings file keeps
+// (kMaxProfileValueBytes in the code page's bytes).
+std::string FormatTooLongMessage();
+// The window's refusal of a format whose date text is longer than one name
+// may be (kMaxNameUnits).
+std::string DateTextTooLongMessage();
 
 // The message that refuses a copy under the item's own name.
 std::string SameNameMessage(const std::string& newName);

@@ -36,8 +36,11 @@ bool EndsInDotOrBlank(std::string_view name)
 
 bool IsReservedDeviceName(std::string_view name)
 {
-    // The device is named by what stands before the first dot.
-    const std::string_view stem = name.substr(0, name.find('.'));
+    // The device is named by what stands before the first dot, less the
+    // blanks before that dot: "NUL .txt" is the null device too.
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
     for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
         if (SameIgnoringAsciiCase(stem, device))
             return true;

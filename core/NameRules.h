@@ -10,7 +10,8 @@ bool HoldsForbiddenCharacter(std::string_view text);
 // The name ends in a dot or a blank, which the ordinary path drops.
 bool EndsInDotOrBlank(std::string_view name);
 // CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9 (also with a superscript 1, 2 or
-// 3), CONIN$ or CONOUT$, alone or before an extension, in any case.
+// 3), CONIN$ or CONOUT$, alone or before an extension (blanks between them
+// too: "con  .doc"), in any case.
 bool IsReservedDeviceName(std::string_view name);
 // Not empty, not "." or "..", and none of the above.
 bool IsUsableName(std::string_view name);

@@ -1,7 +1,11 @@
 #include "uPath.h"
 
+#include "CopyEngine.h"
+#include "Messages.h"
 #include "NameRules.h"
+#include "PathLimits.h"
 #include "PathParts.h"
+#include "Utf8.h"
 
 bool IsDirectory(const std::string& path, Shell& shell)
 {
@@ -55,6 +59,13 @@ std::size_t ComponentEnd(const std::string& path, std::size_t pos)
     return pos;
 }
 
+// UNC\ in any case, as the file system reads it.
+bool IsUncPrefix(const std::string& path, std::size_t pos)
+{
+    return path.size() >= pos + 4 && (path[pos] == 'U' || path[pos] == 'u') && (path[pos + 1] == 'N' || path[pos + 1] == 'n') &&
+           (path[pos + 2] == 'C' || path[pos + 2] == 'c') && path[pos + 3] == '\\';
+}
+
 std::size_t DriveRootLength(const std::string& path, std::size_t pos)
 {
     if (path.size() < pos + 2 || path[pos + 1] != ':' || IsSeparator(path[pos]))
@@ -77,7 +88,7 @@ std::size_t ShareRootLength(const std::string& path, std::size_t pos)
 std::size_t RootLength(const std::string& path)
 {
     if (StartsWith(path, 0, "\\\\?\\") || StartsWith(path, 0, "\\\\.\\")) {
-        if (StartsWith(path, 4, "UNC\\") || StartsWith(path, 4, "unc\\"))
+        if (IsUncPrefix(path, 4))
             return ShareRootLength(path, 8);
         return DriveRootLength(path, 4);
     }
@@ -100,26 +111,72 @@ std::string WithoutTrailingSeparators(std::string path)
     return path;
 }
 
-std::optional<std::string> OrdinaryForm(const std::string& path)
+bool IsDevicePath(std::string_view path)
 {
+    return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == '?' || path[2] == '.') &&
+           (path.size() == 3 || IsSeparator(path[3]));
+}
+
+OrdinaryPath OrdinaryFormOf(const std::string& path)
+{
+    if (!IsDevicePath(path))
+        return {PathForm::Ordinary, path};
+    // Only \\?\ with its backslashes hands the rest over unread; \\.\ and
+    // the other spellings name devices, volumes and objects, none of which
+    // the copy takes.
+    if (!StartsWith(path, 0, "\\\\?\\"))
+        return {PathForm::NoOrdinaryForm, {}};
     std::string ordinary;
-    if (StartsWith(path, 0, "\\\\?\\UNC\\") || StartsWith(path, 0, "\\\\?\\unc\\"))
+    if (IsUncPrefix(path, 4)) {
+        // \\?\UNC\ with no server names no share.
+        if (path.size() == 8 || IsSeparator(path[8]))
+            return {PathForm::NoOrdinaryForm, {}};
         ordinary = "\\\\" + path.substr(8);
-    else if (StartsWith(path, 0, "\\\\?\\") && DriveRootLength(path, 4) > 0)
+    } else if (const std::size_t drive = DriveRootLength(path, 4); drive > 0) {
+        // C: alone names the drive's root here, and its current folder on
+        // an ordinary path; C:name has no ordinary form at all.
+        if (drive == 6 && path.size() > 6)
+            return {PathForm::NoOrdinaryForm, {}};
         ordinary = path.substr(4);
-    else
-        return path;
+        if (drive == 6)
+            ordinary += '\\';
+    } else {
+        return {PathForm::NoOrdinaryForm, {}};
+    }
     // A slash is a character of a name here, and a separator there.
     if (ordinary.find('/') != std::string::npos)
-        return std::nullopt;
+        return {PathForm::Unreachable, {}};
     // Each component as typed must be the name that the ordinary path reads.
     for (std::size_t pos = RootLength(ordinary); pos < ordinary.size();) {
         const std::size_t end = ComponentEnd(ordinary, pos);
         const std::string_view component(ordinary.data() + pos, end - pos);
         if (!component.empty() &&
             (component == "." || component == ".." || EndsInDotOrBlank(component) || IsReservedDeviceName(component)))
-            return std::nullopt;
+            return {PathForm::Unreachable, {}};
         pos = end + 1;
     }
-    return ordinary;
+    return {IsRoot(ordinary) ? PathForm::Root : PathForm::Ordinary, ordinary};
+}
+
+std::optional<std::string> OrdinaryForm(const std::string& path)
+{
+    OrdinaryPath found = OrdinaryFormOf(path);
+    if (found.form != PathForm::Ordinary && found.form != PathForm::Root)
+        return std::nullopt;
+    return std::move(found.path);
+}
+
+std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Shell& messages)
+{
+    OrdinaryPath found = OrdinaryFormOf(path);
+    switch (found.form) {
+    case PathForm::Ordinary: return std::move(found.path);
+    case PathForm::Root: WarnNaming(messages, kRootSentence, path); break;
+    case PathForm::NoOrdinaryForm: WarnNaming(messages, kNoOrdinaryFormSentence, path); break;
+    case PathForm::Unreachable:
+        // Too long as it is, it would be too long for the copy in any form.
+        WarnNaming(messages, Utf16Length(path) >= kMaxPathUnits ? kTooLongSentence : kTrailingDotSentence, path);
+        break;
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include "LongNameFinder.h"
 #include "Shell.h"
 
@@ -15,12 +16,36 @@ bool IsRoot(const std::string& path);
 // (C:\ never becomes C:, which names the current folder of drive C).
 std::string WithoutTrailingSeparators(std::string path);
 
-// A path behind \\?\ (as some tools hand paths over) in its ordinary form,
-// which the shell's copy takes: \\?\C:\... as C:\..., \\?\UNC\server\share\...
-// as \\server\share\...; any other path as it is. Nothing when the ordinary
-// form would name another item: a component that ends in a dot or a blank,
-// is . or .., is a device's name or holds a slash.
+// What a path comes to on the ordinary paths, the only ones that the
+// shell's copy takes. Some tools hand paths over behind \\?\: \\?\C:\... is
+// C:\..., \\?\UNC\server\share\... (UNC in any case) is \\server\share\...; a
+// path without a device prefix is itself.
+enum class PathForm {
+    Ordinary,         // the ordinary form names the same item
+    Root,             // a drive or a share itself: \\?\C: is C:\, never the
+                      // current folder of drive C
+    NoOrdinaryForm,   // a volume (\\?\Volume{...}), the object namespace
+                      // (\\?\GLOBALROOT), a device (\\.\...) or C: with no
+                      // backslash before a name
+    Unreachable,      // a component that the ordinary form reads as another
+                      // name: one that ends in a dot or a blank, is . or ..,
+                      // is a device's name or holds a slash
+};
+struct OrdinaryPath {
+    PathForm form;
+    std::string path;   // the ordinary form; empty unless Ordinary or Root
+};
+OrdinaryPath OrdinaryFormOf(const std::string& path);
+// The ordinary form when there is one that names the same item (a root's
+// included); nothing otherwise.
 std::optional<std::string> OrdinaryForm(const std::string& path);
+// Whether path begins with \\?\ or \\.\ (with either slash), or is \\? or
+// \\. alone: a path that the copy does not take as it is.
+bool IsDevicePath(std::string_view path);
+// The ordinary form of path, which the copy may take; nothing, after the
+// message that says why (naming path), for a root and for a path that has
+// no such form.
+std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Shell& messages);
 
 // True when path names an existing folder.
 bool IsDirectory(const std::string& path, Shell& shell);

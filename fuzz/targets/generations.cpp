@@ -1,5 +1,6 @@
 // What a wildcard leaves out, and the names Windows' ordinary paths read as
 // something else, for any pattern, date, name and path.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -61,17 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!name.empty() && !HoldsForbiddenCharacter(name) && !EndsInDotOrBlank(name) &&
                    !IsReservedDeviceName(name) && name != "." && name != "..");
 
-    // The ordinary form drops the prefix alone; a path without one, or with
-    // one before no drive and no share, stays itself.
-    if (const auto ordinary = OrdinaryForm(name)) {
-        if (!StartsWith(name, "\\\\?\\"))
-            FUZZ_CHECK(*ordinary == name);
-        else if (StartsWith(name, "\\\\?\\UNC\\") || StartsWith(name, "\\\\?\\unc\\"))
-            FUZZ_CHECK(*ordinary == "\\\\" + name.substr(8));
-        else if (*ordinary != name)
-            FUZZ_CHECK(*ordinary == name.substr(4));
-    } else {
+    // The ordinary form drops the prefix alone (a bare drive gains its
+    // backslash); a path without one stays itself, and one of the device
+    // namespace has an ordinary form only behind \\?\ before a drive or a
+    // share.
+    const OrdinaryPath found = OrdinaryFormOf(name);
+    if (!IsDevicePath(name)) {
+        FUZZ_CHECK(found.form == PathForm::Ordinary && found.path == name);
+    } else if (found.form == PathForm::Ordinary || found.form == PathForm::Root) {
         FUZZ_CHECK(StartsWith(name, "\\\\?\\"));
+        const auto lower = [&](std::size_t i) { return std::tolower(static_cast<unsigned char>(name[i])); };
+        if (name.size() >= 8 && lower(4) == 'u' && lower(5) == 'n' && lower(6) == 'c' && name[7] == '\\')
+            FUZZ_CHECK(found.path == "\\\\" + name.substr(8));
+        else
+            FUZZ_CHECK(found.path == name.substr(4) || found.path == name.substr(4) + "\\");
+        FUZZ_CHECK((found.form == PathForm::Root) == IsRoot(found.path));
+        FUZZ_CHECK(OrdinaryForm(name) == found.path);
+    } else {
+        FUZZ_CHECK(found.path.empty() && !OrdinaryForm(name));
     }
 
     // Never is a file left out in folder mode; of two matches only one can

@@ -107,6 +107,8 @@ TEST(Roots, AreDrivesAndSharesWithOrWithoutTheirBackslash)
         {"\\\\server\\share\\", true, "\\\\server\\share\\"},
         {"\\\\?\\C:\\", true, "\\\\?\\C:\\"},
         {"\\\\?\\UNC\\server\\share", true, "\\\\?\\UNC\\server\\share"},
+        {"\\\\?\\unc\\server\\share", true, "\\\\?\\unc\\server\\share"},
+        {"\\\\?\\Unc\\server\\share\\", true, "\\\\?\\Unc\\server\\share\\"},
         {"C:\\Docs\\reports\\", false, "C:\\Docs\\reports"},
         {"C:\\Docs\\reports\\/\\", false, "C:\\Docs\\reports"},
         {"C:\\Docs", false, "C:\\Docs"},

@@ -26,6 +26,10 @@ TEST(NameRules, AUsableNameIsOneThatNamesWhatItSays)
         {"PRN", false},           {"COM0", false},          {"com9", false},
         {"LPT5", false},          {"COM\u00B9", false},     {"lpt\u00B3.log", false},
         {"CONIN$", false},        {"conout$", false},
+        // Blanks before the extension are dropped before the device is named.
+        {"NUL .txt", false},      {"con  .doc", false},     {"prn   .tar.gz", false},
+        {"COM1 .log", false},     {"CONIN$ .x", false},     {"nul x.txt", true},
+        {"NULL .txt", true},      {"LPT .txt", true},
     };
     for (const auto& [name, usable] : cases)
         EXPECT_EQ(IsUsableName(name), usable) << '"' << name << '"';

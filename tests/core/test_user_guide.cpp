@@ -508,6 +508,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
     std::vector<std::string> messages = {kTooLongSentence,
                                          kInvalidNameSentence,
                                          kRootSentence,
+                                         kNoOrdinaryFormSentence,
                                          kNoMatchSentence,
                                          kAllEarlierCopiesSentence,
                                          kRootFoldersSentence,
@@ -517,6 +518,8 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kUnusableNameSentence,
                                          InvalidNameCharsMessage(),
                                          UnusableDateTextMessage("…"),
+                                         FormatTooLongMessage(),
+                                         DateTextTooLongMessage(),
                                          SameNameMessage("…"),
                                          CannotWrite("…").Message() + "."};
     // The window's refusal of a character the settings file's code page
@@ -598,6 +601,8 @@ TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
     }
     EXPECT_NE(text.find("NUL.txt"), std::string::npos);
     EXPECT_TRUE(IsReservedDeviceName("NUL.txt"));
+    EXPECT_NE(text.find("NUL .txt"), std::string::npos);
+    EXPECT_TRUE(IsReservedDeviceName("NUL .txt"));
     // An empty date text is not the empty format, which is yyyymmdd.
     const FixedClock clock{kGuideMoment};
     const FormatSettings fs = JapaneseWindows();

@@ -362,6 +362,141 @@ TEST_F(MainWindow, OkAndADropJudgeTheFormatWholeAndNeitherUsesOneThatMakesNoName
     }
 }
 
+// Typed key by key, "'NUL'" passes through "'NU", which makes a name: the
+// format refused whole goes back to the one last accepted whole, never to a
+// keystroke on the way.
+TEST_F(MainWindow, AFormatRefusedWholeGoesBackToTheLastOneAcceptedWhole)
+{
+    const std::wstring item = temp.Wide() + L"report.doc";
+    WriteBytes(item, "report");
+    const auto drop = [&] {
+        SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    };
+    struct Road { const char* name; std::function<void()> judge; };
+    const Road roads[] = {
+        {"leaving the box", [&] { SetFocus(window->rbFolder.Handle()); PumpMessages(); }},
+        {"OK", [&] { Click(window->btnOk); PumpMessages(); }},
+        {"a drop", drop},
+    };
+    for (const Road& road : roads) {
+        for (const wchar_t* typed : {L"'NUL'", L"'..'", L"yyyy' '"}) {
+            SCOPED_TRACE(std::string(road.name) + " " + WideToUtf8(typed));
+            Open();
+            SetFocus(ComboEdit(window->DateFormat.Handle()));
+            DialogAnswerer answerer;
+            ClearFormatBox();
+            TypeText(ComboEdit(window->DateFormat.Handle()), typed);
+            road.judge();
+            ASSERT_EQ(answerer.Dialogs().size(), 1u);
+            EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+            EXPECT_EQ(Sample(), L"2004-02-14");
+            EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+            EXPECT_TRUE(shell.requests.empty());
+            EXPECT_FALSE(Exists(ini));
+            // Dropped again, the item is dated with the format in the box.
+            drop();
+            EXPECT_EQ(answerer.Dialogs().size(), 1u);
+            EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\report.doc"), "report");
+            DeleteFileW((temp.Wide() + L"2004-02-14\\report.doc").c_str());
+            RemoveDirectoryW((temp.Wide() + L"2004-02-14").c_str());
+            shell.requests.clear();
+            window.reset();
+        }
+    }
+}
+
+// Under Wine, an emoji typed on the X keyboard comes as two WM_CHAR, one
+// unit each, wherever the caret stands: the first unit alone is no
+// character, and the one refusal names the character whole.
+TEST_F(MainWindow, ACharacterTypedAsTwoUnitsIsRefusedOnceWhereverTheCaretStands)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    Open();
+    HWND edit = ComboEdit(window->DateFormat.Handle());
+    const std::pair<int, int> selections[] = {{0, 0}, {4, 4}, {10, 10}, {0, -1}, {2, 5}};
+    for (const auto& [from, to] : selections) {
+        SCOPED_TRACE(std::to_string(from) + "," + std::to_string(to));
+        DialogAnswerer answerer;
+        SendMessageW(edit, EM_SETSEL, from, to);
+        TypeText(edit, L"\U0001F600");
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(answerer.Dialogs()[0].text,
+                  L"\U0001F600 はこの Windows の文字コードで表せないため、フォーマットに使用できません。");
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+        EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+    }
+    // A first unit whose second never comes is refused when the user leaves
+    // the box, and nothing of it is stored.
+    DialogAnswerer answerer;
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+    TypeText(edit, L"\xD83D");
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    Click(window->btnOk);
+    PumpMessages();
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"\xFFFD はこの Windows の文字コードで表せないため、フォーマットに使用できません。");
+    EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+    EXPECT_FALSE(Exists(ini));
+}
+
+// The settings file reads back 2,047 bytes of the code page: the box takes
+// no more, and a date text longer than one name may be is refused whole.
+TEST_F(MainWindow, TheBoxTakesNoMoreThanTheSettingsFileKeepsNorADateTextLongerThanAName)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    const std::wstring tooLongToStore =
+        L"日付フォーマットが長すぎるため、使用できません。設定ファイルに保存できるのは、この Windows の文字コードで 2047 バイトまでです。";
+    const std::wstring tooLongAName = L"日付フォーマットの結果が 255 文字を超えるため、ファイル名やフォルダ名に使えません。";
+    struct Case { std::wstring format; std::wstring refusal; bool atOnce; };
+    const Case cases[] = {
+        {L"'" + std::wstring(2045, L'a') + L"'", tooLongAName, false},           // 2,047 bytes: kept
+        {L"'" + std::wstring(2046, L'a') + L"'", tooLongToStore, true},          // 2,048 bytes
+        {L"'" + std::wstring(1023, L'表') + L"'", tooLongToStore, true},         // 1,025 characters, 2,048 bytes
+        {std::wstring(5000, L'd'), tooLongToStore, true},
+        {L"'" + std::wstring(256, L'a') + L"'", tooLongAName, false},
+        {L"'" + std::wstring(256, L'表') + L"'", tooLongAName, false},
+        {L"yyyy'" + std::wstring(252, L'a') + L"'", tooLongAName, false},       // the year makes it long
+        {L"'" + std::wstring(255, L'a') + L"'", L"", false},
+        {L"'" + std::wstring(255, L'表') + L"'", L"", false},                    // units, not bytes
+    };
+    Open();
+    HWND edit = ComboEdit(window->DateFormat.Handle());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.format.size()) + " units: " + WideToUtf8(c.format.substr(0, 8)));
+        DialogAnswerer answerer;
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.format.c_str()));
+        // Refused as it comes in, or as a whole by OK.
+        if (!c.atOnce) {
+            EXPECT_TRUE(answerer.Dialogs().empty());
+            Click(window->btnOk);
+            PumpMessages();
+        }
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(answerer.Dialogs().empty());
+            EXPECT_FALSE(IsWindow(window->Handle()));
+            ResetSettings();
+            ReadSettings(system);
+            EXPECT_EQ(Utf8ToWide(DateFormat), c.format) << "the stored format was cut";
+            DeleteFileW(ini.c_str());
+            ResetSettings();
+            window.reset();
+            Open();
+            edit = ComboEdit(window->DateFormat.Handle());
+            continue;
+        }
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+        EXPECT_EQ(answerer.Dialogs()[0].text, c.refusal);
+        EXPECT_EQ(window->DateFormat.Text(), L"yyyy-mm-dd");
+        EXPECT_EQ(DateFormat, "yyyy-mm-dd");
+        EXPECT_TRUE(IsWindow(window->Handle()));
+        EXPECT_FALSE(Exists(ini));
+    }
+}
+
 TEST_F(MainWindow, AStoredFormatWhoseDateTextIsNoNameIsRefusedAtOpening)
 {
     WriteBytes(ini, "[Section]\r\nDateFormat=\"'..'\"\r\n");

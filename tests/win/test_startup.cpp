@@ -8,6 +8,7 @@
 #include "Startup.h"
 #include "WinFileNames.h"
 #include "ListingLongNameFinder.h"
+#include "Messages.h"
 #include "WinFolderLister.h"
 #include "WinLongNameFinder.h"
 #include "WinTestBed.h"
@@ -416,6 +417,30 @@ TEST_F(Startup, AnArgumentEndingInASeparatorNamesTheFolderItself)
         EXPECT_EQ(path, temp.Utf8() + "reports") << WideToUtf8(typed);
     }
     EXPECT_EQ(ItemFromArgument(L"C:\\", finder, shell), "C:\\");
+}
+
+TEST_F(Startup, APathWithoutAnOrdinaryFormOrARootBehindThePrefixIsRefusedNamingIt)
+{
+    const std::wstring item = MakeFile(L"a.txt");
+    struct Case { std::wstring typed; const char* sentence; };
+    const Case cases[] = {
+        // The root, not the current folder of drive C.
+        {L"\\\\?\\C:", kRootSentence},
+        {L"\\\\.\\" + item, kNoOrdinaryFormSentence},
+        {L"\\\\?\\GLOBALROOT\\Device\\HarddiskVolume1\\a.txt", kNoOrdinaryFormSentence},
+        {L"\\\\?\\Volume{26a21bda-a627-11d7-9931-806e6f6e6963}\\a.txt", kNoOrdinaryFormSentence},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.typed));
+        DialogAnswerer answerer;
+        EXPECT_EQ(ItemFromArgument(c.typed, finder, shell), std::nullopt);
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+        EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(c.sentence, c.typed));
+    }
+    DialogAnswerer answerer;
+    EXPECT_EQ(ItemFromArgument(L"\\\\?\\" + item, finder, shell), WideToUtf8(item));
+    EXPECT_TRUE(answerer.Dialogs().empty());
 }
 
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
