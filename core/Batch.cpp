@@ -6,7 +6,6 @@
 #include "Arguments.h"
 #include "CachingLongNameFinder.h"
 #include "CopyEngine.h"
-#include "FolderRememberingShell.h"
 #include "Generations.h"
 #include "Messages.h"
 #include "PathParts.h"
@@ -78,10 +77,10 @@ void DateItems(const std::vector<std::string>& items, const std::string& pattern
 void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
               FileNames& names, LongNameFinder& finder, const bool& stop)
 {
-    // A date folder seen or made once stays for the batch: the items of one
-    // folder ask once whether theirs exists.
-    FolderRememberingShell shell(sys.shell);
-    const BatchMoment moment(sys, shell);
+    // Each item asks the disk afresh whether its date folder is there: one
+    // deleted meanwhile (or removed as empty by another run) is made again,
+    // never taken for the name of a file.
+    const BatchMoment moment(sys);
     const System& at = moment.Get();
     // A format that makes no name is said once, not once an item.
     if (RefuseUnusableFormat(pattern, at))

@@ -33,6 +33,17 @@ bool RefusedForLength(const std::string& source, bool sourceIsFolder, const std:
     return true;
 }
 
+// A file onto a folder would go into it unasked; a folder onto a file
+// cannot be: neither is what the user asked for, and the user is told.
+bool RefusedForKind(const std::string& destination, bool itemIsFolder, const System& sys)
+{
+    const std::uint32_t there = sys.shell.FileAttributes(destination);
+    if (there == kInvalidFileAttributes || ((there & kFileAttributeDirectory) != 0) == itemIsFolder)
+        return false;
+    WarnNaming(sys.shell, itemIsFolder ? kFileNameTakenSentence : kFolderNameTakenSentence, destination);
+    return true;
+}
+
 } // namespace
 
 void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path)
@@ -94,6 +105,8 @@ ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys
         }
         if (RefusedForLength(path, isFolder, "", destination, sys))
             return ItemOutcome::GoOn;
+        if (exists && RefusedForKind(destination, isFolder, sys))
+            return ItemOutcome::GoOn;
         result = CopyWithDatedName(path, newName, isFolder, sys);
     }
     return result.Cancelled() ? ItemOutcome::Cancelled : ItemOutcome::GoOn;
@@ -114,7 +127,10 @@ ShellResult CopyIntoDateFolder(std::string path, std::string folder, bool itemEx
     // (a file of its name), the full name lets the shell report the failure.
     const std::string destination = isFolder ? dateFolder : dateFolder + "\\" + ExtractFileName(path);
     const ShellResult result = CopyItem(path, destination, sys);
-    if (made && !result.Succeeded())
+    // Whatever the shell says: Wine reports success for a source held open
+    // by another program and leaves the new folder empty. Only an empty
+    // folder is removed.
+    if (made)
         sys.shell.RemoveEmptyFolder(dateFolder);
     return result;
 }
@@ -124,9 +140,14 @@ ShellResult CopyWithDatedName(std::string path, std::string newName, bool itemIs
     const std::string destination = ExtractFilePath(path) + newName;
     if (itemIsFolder && IsDirectory(destination, sys.shell)) {
         // The folder's earlier copy of the day: its contents go onto it (a
-        // wildcard in the source's name position, which the shell allows),
-        // and the shell asks about each one that is there already. Named
-        // whole, the folder would be put inside its copy.
+        // wildcard in the source's name position, which the shell allows;
+        // hidden and system files, desktop.ini among them, come along), and
+        // the shell asks about each one that is there already. Named whole,
+        // the folder would be put inside its copy.
+        if (!sys.shell.CanReadFolder(path)) {
+            WarnNaming(sys.shell, kUnreadableFolderSentence, path);
+            return ShellResult{};
+        }
         if (sys.shell.ListFolder(path).empty())
             return ShellResult{};
         return CopyItem(path + "\\*", destination, sys);

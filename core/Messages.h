@@ -31,6 +31,11 @@ inline constexpr char kRootFoldersSentence[] =
     "次の指定はドライブまたは共有のルートの中のフォルダに一致しましたが、フォルダはワイルドカードではコピーしません。";
 inline constexpr char kMeetingSentence[] =
     "次の項目は、日付を付けた名前がほかの項目のコピーと同じになるため、コピーを作成しませんでした。";
+inline constexpr char kFolderNameTakenSentence[] =
+    "次の名前はすでにフォルダの名前として使われているため、コピーを作成できませんでした。";
+inline constexpr char kFileNameTakenSentence[] =
+    "次の名前はすでにファイルの名前として使われているため、コピーを作成できませんでした。";
+inline constexpr char kUnreadableFolderSentence[] = "次のフォルダの中を読み取れないため、コピーを作成できませんでした。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.

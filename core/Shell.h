@@ -56,6 +56,9 @@ public:
     // The entries of one folder, without "." and ".."; empty when it cannot
     // be read.
     virtual std::vector<FolderEntry> ListFolder(const std::string& path) = 0;
+    // Whether the folder's entries can be read: an empty folder can, one
+    // whose access is denied cannot, and both list as nothing.
+    virtual bool CanReadFolder(const std::string& path) = 0;
     virtual ShellResult FileOperation(const ShellRequest& request) = 0;
     virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;
 };

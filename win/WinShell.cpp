@@ -1,5 +1,7 @@
 #include "WinShell.h"
 
+#include "FindHandle.h"
+
 #include <shellapi.h>
 
 #include "FindEntries.h"
@@ -29,6 +31,14 @@ std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
         entries.push_back(FolderEntry{WideToUtf8(found.name), found.isFolder});
     }
     return entries;
+}
+
+bool WinShell::CanReadFolder(const std::string& path)
+{
+    WIN32_FIND_DATAW record;
+    const FindHandle search(FindFirstFileExW((Utf8ToWide(path) + L"\\*").c_str(), FindExInfoBasic, &record,
+                                             FindExSearchNameMatch, nullptr, 0));
+    return search.Get() != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 ShellResult WinShell::FileOperation(const ShellRequest& request)

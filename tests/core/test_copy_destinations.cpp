@@ -2,8 +2,9 @@
 // is not made.
 #include <gtest/gtest.h>
 
+#include "Batch.h"
 #include "Fakes.h"
-#include "FolderRememberingShell.h"
+#include "Messages.h"
 #include "uGlobal.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
         fake.shell.folders.insert("C:\\work\\proj");
         fake.shell.listings["C:\\work\\proj"] = {{"a.txt", false}};
         fake.shell.files.insert("C:\\work\\report.doc");
+        fake.shell.copiesLand = true;
     }
     void TearDown() override { ResetSettings(); }
 
@@ -100,6 +102,7 @@ TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
     };
     for (const Case& c : cases) {
         FakeSystem run;
+        run.shell.copiesLand = true;
         run.shell.folders.insert("C:\\work");
         run.shell.files.insert("C:\\work\\report.doc");
         if (c.folderWasThere)
@@ -123,14 +126,105 @@ TEST_F(CopyDestinations, ABatchMakesAgainADateFolderThatACancelledCopyRemoved)
 {
     fake.shell.files.insert("C:\\work\\b.txt");
     fake.shell.results = {{0, true}};   // the first copy is cancelled
-    FolderRememberingShell shell(fake.shell);
-    const System batch{{fake.clock, fake.formatSettings}, shell, fake.profiles, fake.system.exeName};
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", batch);
-    ProcessItem("C:\\work\\b.txt", "yyyy-mm-dd", batch);
+    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\b.txt", "yyyy-mm-dd", fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
     ASSERT_EQ(fake.shell.requests.size(), 2u);
     EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\work\\2004-02-14"));
     EXPECT_EQ(fake.shell.removedFolders.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class CopyChecks : public CopyDestinations {};
+
+TEST_F(CopyChecks, ADateFolderGoneBetweenTwoItemsIsMadeAgainNeverTakenForAName)
+{
+    fake.shell.files.insert("C:\\work\\b.txt");
+    // Deleted (or removed as empty by another run) while the first item's
+    // question was up.
+    fake.shell.onRequest = [](FakeShell& shell) { shell.folders.erase("C:\\work\\2004-02-14"); };
+    const bool stop = false;
+    FakeFileNames names;
+    DateItems({"C:\\work\\report.doc", "C:\\work\\b.txt"}, "yyyy-mm-dd", fake.system, names, stop);
+    EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
+    ASSERT_EQ(fake.shell.requests.size(), 2u);
+    for (const ShellRequest& request : fake.shell.requests)
+        EXPECT_EQ(request.to, ShellList("C:\\work\\2004-02-14"));
+}
+
+TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    struct Case {
+        const char* item;
+        bool thereIsFolder;   // what holds the dated name already
+        const char* there;
+        const char* sentence;  // empty: the shell is asked
+    };
+    const Case cases[] = {
+        {"C:\\work\\report.doc", true, "C:\\work\\report2004-02-14.doc", kFolderNameTakenSentence},
+        {"C:\\work\\proj", false, "C:\\work\\proj2004-02-14", kFileNameTakenSentence},
+        // The same kind: the shell asks before it replaces.
+        {"C:\\work\\report.doc", false, "C:\\work\\report2004-02-14.doc", ""},
+        {"C:\\work\\proj", true, "C:\\work\\proj2004-02-14", ""},
+    };
+    for (const Case& c : cases) {
+        FakeSystem fresh;
+        fresh.shell.folders = fake.shell.folders;
+        fresh.shell.files = fake.shell.files;
+        fresh.shell.listings = fake.shell.listings;
+        (c.thereIsFolder ? fresh.shell.folders : fresh.shell.files).insert(c.there);
+        ProcessItem(c.item, "yyyy-mm-dd", fresh.system);
+        if (*c.sentence == '\0') {
+            EXPECT_EQ(fresh.shell.requests.size(), 1u) << c.item;
+            EXPECT_TRUE(fresh.shell.messages.empty()) << c.item;
+            continue;
+        }
+        EXPECT_TRUE(fresh.shell.requests.empty()) << c.item;
+        ASSERT_EQ(fresh.shell.messages.size(), 1u) << c.item;
+        EXPECT_EQ(fresh.shell.messages[0].text, PathMessage(c.sentence, c.there));
+    }
+}
+
+TEST_F(CopyChecks, AFoldersSecondCopyOfAFolderThatCannotBeReadIsSaidAnEmptyOneIsNothing)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    fake.shell.folders.insert("C:\\work\\proj2004-02-14");
+    fake.shell.unreadable.insert("C:\\work\\proj");
+    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    EXPECT_TRUE(fake.shell.requests.empty());
+    ASSERT_EQ(fake.shell.messages.size(), 1u);
+    EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kUnreadableFolderSentence, "C:\\work\\proj"));
+
+    fake.shell.messages.clear();
+    fake.shell.unreadable.clear();
+    fake.shell.listings["C:\\work\\proj"].clear();
+    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    EXPECT_TRUE(fake.shell.requests.empty());
+    EXPECT_TRUE(fake.shell.messages.empty());
+}
+
+TEST_F(CopyChecks, ADateFolderThisItemMadeIsRemovedWhileEmptyWhateverTheShellSays)
+{
+    // Wine says success for a source that another program holds open.
+    for (const ShellResult result : {ShellResult{0, false}, ShellResult{0x71, false}, ShellResult{0, true}}) {
+        FakeSystem fresh;
+        fresh.shell.folders = fake.shell.folders;
+        fresh.shell.files = fake.shell.files;
+        fresh.shell.results = {result};
+
+        ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fresh.system);
+        EXPECT_EQ(fresh.shell.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"}) << result.code;
+    }
+    // One that was there before is never touched.
+    fake.shell.folders.insert("C:\\work\\2004-02-14");
+    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    EXPECT_TRUE(fake.shell.removedFolders.empty());
 }
 
 } // namespace

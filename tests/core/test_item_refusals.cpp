@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Fakes.h"
-#include "FolderRememberingShell.h"
 #include "Messages.h"
 #include "PathLimits.h"
 #include "Utf8.h"
@@ -260,30 +259,5 @@ TEST_F(Refusals, TodaysCopiesAreKnownInEachMode)
 
 namespace {
 
-TEST(FolderRememberingShell, AsksOnceForADateFolderThatExistsOrWasMade)
-{
-    ResetSettings();
-    FakeSystem fake;
-    fake.shell.folders.insert("C:\\Docs\\2004-02-14");
-    fake.shell.folders.insert("C:\\Other");
-    for (const char* name : {"C:\\Docs\\a.txt", "C:\\Docs\\b.txt", "C:\\Other\\c.txt", "C:\\Other\\d.txt"})
-        fake.shell.files.insert(name);
-    FolderRememberingShell shell(fake.shell);
-    const System batch{{fake.clock, fake.formatSettings}, shell, fake.profiles, fake.system.exeName};
-    for (const char* name : {"C:\\Docs\\a.txt", "C:\\Docs\\b.txt", "C:\\Other\\c.txt", "C:\\Other\\d.txt"})
-        ProcessItem(name, "yyyy-mm-dd", batch);
-    // The items each once; each date folder once, made where it was missing.
-    const auto asked = [&](const std::string& path) {
-        return std::count(fake.shell.queried.begin(), fake.shell.queried.end(), path);
-    };
-    EXPECT_EQ(asked("C:\\Docs\\a.txt"), 1);
-    EXPECT_EQ(asked("C:\\Docs\\2004-02-14"), 1);
-    EXPECT_EQ(asked("C:\\Other\\2004-02-14"), 1);
-    EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{"C:\\Other\\2004-02-14"});
-    EXPECT_EQ(fake.shell.requests.size(), 4u);
-    // A file is never taken for a folder.
-    EXPECT_EQ(shell.FileAttributes("C:\\Docs\\a.txt"), 0x20u);
-    EXPECT_EQ(asked("C:\\Docs\\a.txt"), 2);
-}
 
 } // namespace

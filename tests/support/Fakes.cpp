@@ -111,10 +111,22 @@ std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
     return it == listings.end() ? std::vector<FolderEntry>() : it->second;
 }
 
+bool FakeShell::CanReadFolder(const std::string& path)
+{
+    return !unreadable.count(path);
+}
+
 bool FakeShell::RemoveEmptyFolder(const std::string& path)
 {
+    const std::string inside = path + "\\";
+    for (const std::set<std::string>* entries : {&files, &folders})
+        for (const std::string& entry : *entries)
+            if (entry.starts_with(inside))
+                return false;
+    if (folders.erase(path) == 0)
+        return false;
     removedFolders.push_back(path);
-    return folders.erase(path) > 0;
+    return true;
 }
 
 ShellResult FakeShell::FileOperation(const ShellRequest& request)
@@ -123,7 +135,15 @@ ShellResult FakeShell::FileOperation(const ShellRequest& request)
     requests.push_back(request);
     if (throwOnFileOperation)
         throw std::runtime_error("shell failure");
-    return index < results.size() ? results[index] : ShellResult{};
+    const ShellResult result = index < results.size() ? results[index] : ShellResult{};
+    if (result.Succeeded() && copiesLand) {
+        const std::string from = request.from.substr(0, request.from.find('\0'));
+        const std::string to = request.to.substr(0, request.to.find('\0'));
+        files.insert(folders.count(to) ? to + "\\" + from.substr(from.rfind('\\') + 1) : to);
+    }
+    if (onRequest)
+        onRequest(*this);
+    return result;
 }
 
 void FakeShell::ShowMessage(const std::string& text, const std::string& caption, unsigned flags)

@@ -39,12 +39,23 @@ public:
     bool throwOnFileOperation = false;
     // What the shell's copies report, one a request; success when used up.
     std::vector<ShellResult> results;
+    // Folders removed (only while nothing is inside).
     std::vector<std::string> removedFolders;
+    // Whether a copy that reports success leaves its copy where it was
+    // asked to (otherwise it makes nothing, as Wine does for a source that
+    // another program holds open).
+    bool copiesLand = false;
+    // Folders whose entries cannot be read.
+    std::set<std::string> unreadable;
+    // Called after each copy request: a test changes the disk behind the
+    // program's back.
+    void (*onRequest)(FakeShell&) = nullptr;
 
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
     bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
+    bool CanReadFolder(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
 };

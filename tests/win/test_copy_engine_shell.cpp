@@ -275,3 +275,41 @@ TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithCon
 }
 
 } // namespace
+
+namespace {
+
+// A folder's second copy of the day goes onto the first by its contents
+// (proj\*). Windows documents a wildcard in the name position and no rule
+// that leaves hidden or system entries out of it; Wine's copy takes them,
+// desktop.ini among them. Named whole with FOF_MULTIDESTFILES, Wine nests
+// the folder inside its first copy instead.
+TEST_F(ShellCopy, AFoldersSecondCopyTakesItsHiddenAndSystemFilesOntoTheFirst)
+{
+    HistoryType = false;
+    DateAddPosition = 1;
+    const std::wstring proj = MakeFolder(L"proj") + L"\\";
+    const wchar_t* names[] = {L"a.txt", L"h.txt", L"desktop.ini"};
+    auto write = [&](const char* generation) {
+        for (const wchar_t* name : names) {
+            SetFileAttributesW((proj + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            WriteBytes(proj + name, generation);
+        }
+        SetFileAttributesW((proj + L"h.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+        SetFileAttributesW((proj + L"desktop.ini").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    };
+    write("first");
+    {
+        DialogAnswerer answerer;
+        Process(temp.Wide() + L"proj", "'-gen'");
+    }
+    write("second");
+    {
+        DialogAnswerer answerer(IDYES);
+        Process(temp.Wide() + L"proj", "'-gen'");
+    }
+    for (const wchar_t* name : names)
+        EXPECT_EQ(ReadBytes(temp.Wide() + L"proj-gen\\" + name), "second") << WideToUtf8(name);
+    EXPECT_FALSE(Exists(temp.Wide() + L"proj-gen\\proj"));
+}
+
+} // namespace

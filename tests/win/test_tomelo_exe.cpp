@@ -616,6 +616,23 @@ TEST_F(TomeloExe, ACancelInTheShellsQuestionEndsTheBatch)
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\g")) << Describe(run.dialogs);
 }
 
+TEST_F(TomeloExe, ADatedNameThatIsAFolderForAFileOrAFileForAFolderIsNamedAndNothingMade)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    const std::wstring data = MakeFile(L"data.txt");
+    CreateDirectoryW((temp.Wide() + L"data-x.txt").c_str(), nullptr);
+    CreateDirectoryW((temp.Wide() + L"proj").c_str(), nullptr);
+    WriteBytes(temp.Wide() + L"proj\\a.txt", "a");
+    WriteBytes(temp.Wide() + L"proj-x", "a file");
+    const ChildRun run = Run(Quote(data) + L" " + Quote(temp.Wide() + L"proj"), 2);
+    ASSERT_EQ(run.dialogs.size(), 2u);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(run.dialogs[0].text, PathMessageW(kFolderNameTakenSentence, temp.Wide() + L"data-x.txt"));
+    EXPECT_EQ(run.dialogs[1].text, PathMessageW(kFileNameTakenSentence, temp.Wide() + L"proj-x"));
+    EXPECT_FALSE(Exists(temp.Wide() + L"data-x.txt\\data.txt"));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"proj-x"), "a file");
+}
+
 TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
 {
     Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
