@@ -59,6 +59,24 @@ protected:
     std::unique_ptr<TTomelo> window;
 };
 
+TEST_F(MainWindow, TheSampleFollowsTheClockOnItsTimerAndOnActivation)
+{
+    Open();
+    ASSERT_EQ(Sample(), L"2004-02-14");
+    // Past midnight with the window left open: the timer brings the date a
+    // drop would give, within a bound.
+    real.clock.now.day = 15;
+    const DWORD until = GetTickCount() + 5000;
+    while (Sample() != L"2004-02-15" && GetTickCount() < until) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        PumpMessages();
+    }
+    EXPECT_EQ(Sample(), L"2004-02-15");
+    real.clock.now.day = 16;
+    SendMessageW(window->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(Sample(), L"2004-02-16");
+}
+
 TEST_F(MainWindow, FirstStartWithoutASettingsFile)
 {
     DialogAnswerer answerer;

@@ -443,6 +443,16 @@ TEST_F(Startup, APathWithoutAnOrdinaryFormOrARootBehindThePrefixIsRefusedNamingI
     EXPECT_TRUE(answerer.Dialogs().empty());
 }
 
+TEST(ApplicationWindow, CloseOnTheBatchsTaskbarButtonAsksTheBatchToEnd)
+{
+    TApplication app;
+    EXPECT_FALSE(app.CloseRequested());
+    SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(app.CloseRequested());
+    // It still owns the dialogs of the item at hand.
+    EXPECT_TRUE(IsWindow(app.Handle()));
+}
+
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
 {
     EXPECT_EQ(DefaultTitle(L"C:\\Program Files\\Tomelo\\TOMELO.EXE"), L"Tomelo");
