@@ -7,6 +7,7 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "ItemNames.h"
+#include "Monitors.h"
 #include "StartupPhases.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -18,7 +19,6 @@ constexpr wchar_t kTaskbarText[] = L"トメロ・・・";
 void RunWindow(TApplication& application, const System& sys)
 {
     application.SetTitle(kTaskbarText);
-    application.ShowTaskbarButton();
     TTomelo tomelo(application, sys);
     tomelo.Show();
     application.Run();
@@ -49,7 +49,10 @@ int RunTomelo(TApplication& application, const System& sys, FileNames& names, Lo
             RunWindow(application, sys);
         } else {
             arguments.erase(arguments.begin());   // the program's own path
-            application.ShowTaskbarButton(kTaskbarText);
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            application.ShowTaskbarButton(kTaskbarText,
+                                          CentreOfMonitorAt({cursor.x, cursor.y}, DisplayMonitors()));
             RunBatch(ArgumentsAsText(arguments, sys.shell), DateFormat, sys, names, finder,
                      application.CloseRequested());
         }

@@ -6,6 +6,7 @@
 #include "Batch.h"
 #include "DropFiles.h"
 #include "IniFile.h"
+#include "ForwardingShell.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
@@ -55,25 +56,35 @@ private:
     HWND focus_;
 };
 
-// A topmost window is above every window that is not, and the dialogs of a
-// drop (the shell's and the copy engine's, owned by the hidden application
-// window) are not: while the items are processed the window stands among
-// the others, below its dialogs, as the class library lowers its topmost
-// windows before a message box. Afterwards it is topmost again when the
-// check box says so.
-class TopmostPause {
+// The dialogs of a drop (the shell's and the copy engine's) are owned by
+// the window: they open over it, on its monitor, and, a window owned by a
+// topmost window being topmost itself, above it without the window leaving
+// its layer. A message box or the shell's dialog enables its owner again as
+// it closes: the window takes no input until the drop is done all the same.
+class DropDialogs final : public ForwardingShell {
 public:
-    TopmostPause(TForm& form, const TCheckBox& stayOnTop) : form_(form), stayOnTop_(stayOnTop)
+    DropDialogs(Shell& shell, HWND window) : ForwardingShell(shell), window_(window)
     {
-        SetWindowPos(form_.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ForwardingShell::SetDialogOwner(reinterpret_cast<std::uintptr_t>(window_));
     }
-    ~TopmostPause() { form_.SetOnTop(stayOnTop_.Checked()); }
-    TopmostPause(const TopmostPause&) = delete;
-    TopmostPause& operator=(const TopmostPause&) = delete;
+    ~DropDialogs() override { ForwardingShell::SetDialogOwner(0); }
+    DropDialogs(const DropDialogs&) = delete;
+    DropDialogs& operator=(const DropDialogs&) = delete;
+
+    ShellResult FileOperation(const ShellRequest& request) override
+    {
+        const ShellResult result = ForwardingShell::FileOperation(request);
+        EnableWindow(window_, FALSE);
+        return result;
+    }
+    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        ForwardingShell::ShowMessage(text, caption, flags);
+        EnableWindow(window_, FALSE);
+    }
 
 private:
-    TForm& form_;
-    const TCheckBox& stayOnTop_;
+    HWND window_;
 };
 
 // True for as long as it lives, whatever leaves the scope.
@@ -116,7 +127,10 @@ std::string WholeFormatRefusal(const std::string& dateText)
 TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
     // Made where FormCreate's stay-on-top box puts it: lifting the built
     // window there costs a round of its messages.
-    : TForm(owner, kMainLayout, owner.Handle(), ::StayOnTop),
+    // Unowned, with a taskbar button of its own: the button, Alt+Tab and the
+    // thumbnail show this window ("Managing Taskbar Buttons": an unowned
+    // window with WS_EX_APPWINDOW).
+    : TForm(owner, kMainLayout, nullptr, ::StayOnTop),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
       rbFile(ControlAs<TRadioButton>(kRbFile)),
@@ -138,6 +152,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
       windowMessages_(Handle())
 {
     MarkPhase("form, fonts, controls");
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_APPWINDOW);
     // Initial states of the layout; nothing is wired yet, so nothing fires.
     SendMessageW(rbFolder.Handle(), BM_SETCHECK, BST_CHECKED, 0);
     lblUsage.SetTextColor(RGB(0, 0, 255));
@@ -377,7 +392,7 @@ void TTomelo::ProcessDrops()
     {
         const ScopedFlag busy(dropping_);
         const InputPause pause(Handle());
-        const TopmostPause lowered(*this, chkStayOnTop);
+        DropDialogs dialogs(sys_.shell, Handle());
         while (!pendingDrops_.empty()) {
             const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
             pendingDrops_.pop_front();
@@ -388,12 +403,12 @@ void TTomelo::ProcessDrops()
             CaptureSettings();
             std::vector<std::string> items;
             for (const std::wstring& name : guard->Names()) {
-                if (auto path = ItemPathOrRefuse(name, windowMessages_))
+                if (auto path = ItemPathOrRefuse(name, dialogs))
                     items.push_back(std::move(*path));
             }
             // One moment for the drop. A close asked for meanwhile waits
             // for every drop to be done; a cancel ends this one.
-            const BatchMoment moment(sys_);
+            const BatchMoment moment(sys_, dialogs);
             constexpr bool kToTheEnd = false;
             DateItems(items, ::DateFormat, moment.Get(), names_, kToTheEnd);
         }

@@ -13,6 +13,7 @@ public:
     bool CanReadFolder(const std::string& p) override { return inner_.CanReadFolder(p); }
     ShellResult FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
     void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+    void SetDialogOwner(std::uintptr_t window) override { inner_.SetDialogOwner(window); }
 
 private:
     Shell& inner_;

@@ -44,7 +44,8 @@ struct FolderEntry {
 };
 
 // What the copy engine asks of the machine. The owner of every dialog is the
-// application's hidden window; implementations know it.
+// application's hidden window, or the window that a caller names for a
+// while; implementations know it.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -61,4 +62,7 @@ public:
     virtual bool CanReadFolder(const std::string& path) = 0;
     virtual ShellResult FileOperation(const ShellRequest& request) = 0;
     virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;
+    // The window (a handle, as a number) that owns the dialogs from now on;
+    // 0 gives them back to the application's hidden window.
+    virtual void SetDialogOwner(std::uintptr_t window) = 0;
 };

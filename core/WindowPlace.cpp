@@ -50,3 +50,13 @@ ScreenPoint PlaceOnMonitors(ScreenPoint stored, int width, int height, const std
     return ScreenPoint{KeepInside(stored.left, width, best->left, best->right),
                        KeepInside(stored.top, height, best->top, best->bottom)};
 }
+
+ScreenPoint CentreOfMonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors)
+{
+    const ScreenPoint inside = PlaceOnMonitors(point, 1, 1, monitors);
+    for (const ScreenRect& m : monitors) {
+        if (Holds(m, ScreenRect{inside.left, inside.top, inside.left + 1, inside.top + 1}))
+            return ScreenPoint{m.left + (m.right - m.left) / 2, m.top + (m.bottom - m.top) / 2};
+    }
+    return inside;
+}

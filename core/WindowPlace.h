@@ -23,3 +23,8 @@ struct ScreenPoint {
 // Monitors left of or above the primary one have negative places. With no
 // monitors the stored place stays.
 ScreenPoint PlaceOnMonitors(ScreenPoint stored, int width, int height, const std::vector<ScreenRect>& monitors);
+
+// The centre of the monitor that holds point, or of the nearest one: where
+// the dialogs of a batch open, on the monitor the user works on. With no
+// monitors, the point itself.
+ScreenPoint CentreOfMonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors);

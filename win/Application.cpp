@@ -64,17 +64,14 @@ TApplication::~TApplication()
     }
 }
 
-void TApplication::ShowTaskbarButton()
-{
-    // A window of no size: only its taskbar button, captioned with the
-    // title, is seen. The forms it owns have no buttons of their own.
-    ShowWindow(handle_, SW_SHOWNA);
-}
-
-void TApplication::ShowTaskbarButton(const std::wstring& text)
+void TApplication::ShowTaskbarButton(const std::wstring& text, ScreenPoint place)
 {
     SetWindowTextW(handle_, text.c_str());
-    ShowTaskbarButton();
+    // Shown by SetWindowPos, not ShowWindow: Windows replaces the command of
+    // a program's first ShowWindow with the one its shortcut asks for
+    // (STARTUPINFO), and "maximised" would make an empty maximised window.
+    SetWindowPos(handle_, nullptr, place.left, place.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,6 +6,7 @@
 
 #include "FormHost.h"
 #include "ModulePath.h"
+#include "WindowPlace.h"
 
 // The application object: it exists from start to end in both modes, with a
 // hidden top-level window that owns message boxes and the shell's dialogs
@@ -45,13 +46,12 @@ public:
     // the modal loop): the keys of a form first go to the dialog manager,
     // then the message goes to its window.
     void ProcessMessage(MSG& msg) override;
-    // Window mode: the program's taskbar button is this object's, with the
-    // title as its text.
-    void ShowTaskbarButton();
-    // Batch mode: the same button with that text, the title staying unset,
-    // so that a dialog of the batch opened behind another window can be
-    // reached and flashes.
-    void ShowTaskbarButton(const std::wstring& text);
+    // Batch mode: this window, of no size, stands at place (where the
+    // batch's dialogs open) and shows a taskbar button with that text, the
+    // title staying unset, so that a dialog of the batch opened behind
+    // another window can be reached and flashes. In window mode the main
+    // window has the button, and this one is never shown.
+    void ShowTaskbarButton(const std::wstring& text, ScreenPoint place);
 
     // Batch mode: "Close window" on the taskbar button asks the batch to
     // end after the item at hand.

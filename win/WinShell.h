@@ -6,7 +6,7 @@
 // The real shell and file system; every dialog is owned by owner.
 class WinShell final : public Shell {
 public:
-    explicit WinShell(HWND owner) : owner_(owner) {}
+    explicit WinShell(HWND owner) : appOwner_(owner), owner_(owner) {}
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
     bool RemoveEmptyFolder(const std::string& path) override;
@@ -14,7 +14,12 @@ public:
     bool CanReadFolder(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
+    void SetDialogOwner(std::uintptr_t window) override
+    {
+        owner_ = window ? reinterpret_cast<HWND>(window) : appOwner_;
+    }
 
 private:
+    HWND appOwner_;
     HWND owner_;
 };

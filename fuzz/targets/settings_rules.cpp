@@ -93,6 +93,7 @@ public:
     bool MakeDirectory(const std::string&) override { return false; }
     std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
     bool CanReadFolder(const std::string&) override { return true; }
+    void SetDialogOwner(std::uintptr_t) override {}
     bool RemoveEmptyFolder(const std::string&) override { return false; }
     ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}

@@ -50,4 +50,28 @@ TEST(PlaceOnMonitors, KeepsTheWindowOnTheMonitorThatShouldShowIt)
     }
 }
 
+TEST(BatchOwner, StandsAtTheCentreOfTheMonitorUnderTheCursor)
+{
+    const ScreenRect primary{0, 0, 1920, 1040};       // a work area above the taskbar
+    const ScreenRect right{1920, 0, 3840, 2120};
+    const ScreenRect left{-1280, 200, 0, 1224};
+    struct Case { const char* what; ScreenPoint cursor; ScreenPoint expected; };
+    const Case cases[] = {
+        {"primary", {100, 100}, {960, 520}},
+        {"right", {3000, 50}, {2880, 1060}},
+        {"left", {-5, 900}, {-640, 712}},
+        {"between monitors, nearest", {-100, 50}, {960, 520}},
+        {"between monitors, nearer the left", {-100, 190}, {-640, 712}},
+        {"below all", {2500, 5000}, {2880, 1060}},
+    };
+    for (const Case& c : cases) {
+        const ScreenPoint p = CentreOfMonitorAt(c.cursor, {primary, right, left});
+        EXPECT_EQ(p.left, c.expected.left) << c.what;
+        EXPECT_EQ(p.top, c.expected.top) << c.what;
+    }
+    const ScreenPoint none = CentreOfMonitorAt({7, 9}, {});
+    EXPECT_EQ(none.left, 7);
+    EXPECT_EQ(none.top, 9);
+}
+
 } // namespace

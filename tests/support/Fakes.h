@@ -58,6 +58,8 @@ public:
     bool CanReadFolder(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    void SetDialogOwner(std::uintptr_t window) override { dialogOwner = window; }
+    std::uintptr_t dialogOwner = 0;
 };
 
 // Folders of names that a test lays out; ASCII letters fold to lower case,

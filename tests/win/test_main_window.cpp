@@ -602,25 +602,47 @@ TEST_F(MainWindow, ARestoreFromTheTaskbarLeavesTheWindowWhereTheUserMovedIt)
     WriteBytes(ini, "[Section]\r\nNormalPosTop=40\r\nNormalPosLeft=50\r\n");
     Open();
     window->SetPosition(300, 200);
-    // A click on the taskbar button minimises the application's window,
-    // which hides the windows it owns (SW_PARENTCLOSING) and shows them
-    // again on restore (SW_PARENTOPENING), as ShowOwnedPopups does.
-    ShowOwnedPopups(real.app.Handle(), FALSE);
-    ASSERT_FALSE(IsWindowVisible(window->Handle()));
-    ShowOwnedPopups(real.app.Handle(), TRUE);
+    // The taskbar button is the window's own: a click minimises it and the
+    // next one restores it.
+    ShowWindow(window->Handle(), SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window->Handle()));
+    ShowWindow(window->Handle(), SW_RESTORE);
     ASSERT_TRUE(IsWindowVisible(window->Handle()));
     EXPECT_EQ(window->Left(), 300);
     EXPECT_EQ(window->Top(), 200);
 }
 
-TEST_F(MainWindow, TheDialogsOfADropAreAboveTheTopmostWindowWhichIsTopmostAgainAfterwards)
+// The real shell, with something done while the first message is up.
+class InterruptedShell final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        if (whileTheMessageIsUp) {
+            const auto meanwhile = std::move(whileTheMessageIsUp);
+            whileTheMessageIsUp = nullptr;
+            meanwhile();
+        }
+        ForwardingShell::ShowMessage(text, caption, flags);
+    }
+    std::function<void()> whileTheMessageIsUp;
+};
+
+TEST_F(MainWindow, TheDialogsOfADropAreOwnedByTheWindowAboveItWhichNeverLeavesItsLayer)
 {
-    Open();
+    InterruptedShell interrupted{shell};
+    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
+    window = OpenMainWindow(real.app, sys);
     ASSERT_TRUE(window->OnTop());
+    // Leaving the topmost layer for the dialogs would lift the window above
+    // every other window when it comes back.
+    bool topmostMeanwhile = false;
+    interrupted.whileTheMessageIsUp = [&] {
+        topmostMeanwhile = (GetWindowLongPtrW(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    };
     Click(window->rbFile);
-    // Already dated today: the copy engine's message, owned by the hidden
-    // application window. The second, dated in folder mode twice, brings
-    // the shell's own question whether to replace.
+    // Already dated today: the copy engine's message. The second, dated in
+    // folder mode twice, brings the shell's own question whether to replace.
     const std::wstring dated = temp.Wide() + L"2004-02-14report.doc";
     WriteBytes(dated, "d");
     DialogAnswerer answerer(IDNO);
@@ -634,10 +656,12 @@ TEST_F(MainWindow, TheDialogsOfADropAreAboveTheTopmostWindowWhichIsTopmostAgainA
     ASSERT_EQ(answerer.Dialogs().size(), 2u);
     for (const auto& dialog : answerer.Dialogs()) {
         SCOPED_TRACE(dialog.caption);
-        EXPECT_EQ(dialog.owner, real.app.Handle());
+        // Owned by the window: on its monitor, over it.
+        EXPECT_EQ(dialog.owner, window->Handle());
         EXPECT_TRUE(std::find(dialog.below.begin(), dialog.below.end(), window->Handle()) != dialog.below.end())
             << "the main window was above the dialog";
     }
+    EXPECT_TRUE(topmostMeanwhile);
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\a.txt"), "old");
     EXPECT_TRUE(window->OnTop());
 }
@@ -709,20 +733,6 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
 
 // Passes every call on; when the program shows its first message, runs
 // what a user might do while that message is up.
-class InterruptedShell final : public ForwardingShell {
-public:
-    using ForwardingShell::ForwardingShell;
-    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
-    {
-        if (whileTheMessageIsUp) {
-            const auto meanwhile = std::move(whileTheMessageIsUp);
-            whileTheMessageIsUp = nullptr;
-            meanwhile();
-        }
-        ForwardingShell::ShowMessage(text, caption, flags);
-    }
-    std::function<void()> whileTheMessageIsUp;
-};
 
 TEST_F(MainWindow, ADropTakesNoInputUntilItsItemsAreDoneAndGivesTheFocusBack)
 {

@@ -453,6 +453,34 @@ TEST(ApplicationWindow, CloseOnTheBatchsTaskbarButtonAsksTheBatchToEnd)
     EXPECT_TRUE(IsWindow(app.Handle()));
 }
 
+// Windows replaces the command of a program's first ShowWindow with the
+// one of the shortcut that started it; Wine does not, so the window's state
+// would pass either way: what the program asks of Windows is checked.
+int g_showWindowMessages = 0;
+LRESULT CALLBACK CountShowWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_SHOWWINDOW)
+        ++g_showWindowMessages;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(ApplicationWindow, TheBatchsButtonIsShownWhereAskedWithoutAShowWindowAShortcutCouldChange)
+{
+    TApplication app;
+    g_showWindowMessages = 0;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountShowWindow, nullptr, GetCurrentThreadId());
+    app.ShowTaskbarButton(L"トメロ・・・", ScreenPoint{400, 300});
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(g_showWindowMessages, 0);
+    EXPECT_TRUE(IsWindowVisible(app.Handle()));
+    EXPECT_FALSE(IsZoomed(app.Handle()));
+    RECT r{};
+    GetWindowRect(app.Handle(), &r);
+    EXPECT_EQ(r.left, 400);
+    EXPECT_EQ(r.top, 300);
+    EXPECT_EQ(r.right - r.left, 0);
+}
+
 TEST(DefaultTitle, IsTheExecutablesNameInLowerCaseButItsFirstLetter)
 {
     EXPECT_EQ(DefaultTitle(L"C:\\Program Files\\Tomelo\\TOMELO.EXE"), L"Tomelo");

@@ -87,39 +87,36 @@ protected:
     std::vector<std::pair<std::wstring, std::string>> sources;
 };
 
-TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindow)
+TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindowWhichHasTheTaskbarButton)
 {
     for (const wchar_t* arguments : {L"", L"\"\" \"\""}) {
         std::wstring mainCaption;
-        std::wstring taskbarText;
-        bool buttonIsOnTheTaskbar = false;
-        bool mainIsOffTheTaskbar = false;
+        std::vector<std::wstring> others;
+        bool hasItsOwnButton = false;
         bool mainAcceptsDrops = false;
         const ChildRun run = Run(arguments, 0, [&](HWND window) {
-            // The taskbar button's window is the main window's owner.
-            HWND button = GetWindow(window, GW_OWNER);
-            if (!button)
-                return;
             wchar_t caption[64] = {};
             GetWindowTextW(window, caption, 64);
+            if (!std::wstring(caption).starts_with(L"トメロ… Ver")) {
+                others.push_back(caption);
+                return;
+            }
             mainCaption = caption;
-            GetWindowTextW(button, caption, 64);
-            taskbarText = caption;
-            // The shell gives a button to a shown, unowned window that is not a
-            // tool window, and none to an owned one unless it asks.
-            buttonIsOnTheTaskbar = IsWindowVisible(button) && !GetWindow(button, GW_OWNER) &&
-                                   !(GetWindowLongPtrW(button, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+            // The shell gives a button to an unowned window with
+            // WS_EX_APPWINDOW: the button, Alt+Tab and the thumbnail show
+            // this window, captioned as it is.
             const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-            mainIsOffTheTaskbar = !(exStyle & WS_EX_APPWINDOW);
+            hasItsOwnButton = !GetWindow(window, GW_OWNER) && (exStyle & WS_EX_APPWINDOW) &&
+                              !(exStyle & WS_EX_TOOLWINDOW);
             mainAcceptsDrops = (exStyle & WS_EX_ACCEPTFILES) != 0;
-            // "Close window" on the taskbar button closes the main window.
-            PostMessageW(button, WM_CLOSE, 0, 0);
+            // "Close window" on its taskbar button closes it.
+            PostMessageW(window, WM_CLOSE, 0, 0);
         });
         EXPECT_EQ(mainCaption, L"トメロ… Ver" TOMELO_VERSION) << arguments;
-        EXPECT_EQ(taskbarText, L"トメロ・・・") << arguments;
-        EXPECT_TRUE(buttonIsOnTheTaskbar);
-        EXPECT_TRUE(mainIsOffTheTaskbar);
+        EXPECT_TRUE(hasItsOwnButton);
         EXPECT_TRUE(mainAcceptsDrops);
+        // No window of no size beside it, whose button would show nothing.
+        EXPECT_TRUE(others.empty()) << WideToUtf8(others.empty() ? L"" : others[0]);
     }
     EXPECT_FALSE(Exists(ini)) << "closing is not OK: nothing is stored";
 }
