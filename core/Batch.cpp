@@ -51,6 +51,19 @@ std::vector<bool> MeetingsLeftOut(const std::vector<std::string>& items, const s
     return leftOut;
 }
 
+// An elevated program does not see the drives that the user mapped (they
+// belong to the user's own logon): the shell would only say that it cannot
+// find the item.
+bool RefusedForUnseenDrive(const std::string& item, const FileNames& names, Shell& shell)
+{
+    const bool driveLetter = item.size() >= 2 && item[1] == ':' &&
+                             ((item[0] >= 'A' && item[0] <= 'Z') || (item[0] >= 'a' && item[0] <= 'z'));
+    if (!driveLetter || names.DriveExists(item[0]) || !names.RunsElevated())
+        return false;
+    WarnNaming(shell, kElevatedDriveSentence, item);
+    return true;
+}
+
 } // namespace
 
 void DateItems(const std::vector<std::string>& items, const std::string& pattern, const System& at,
@@ -65,7 +78,7 @@ void DateItems(const std::vector<std::string>& items, const std::string& pattern
     std::vector<Meeting> meetings;
     const std::vector<bool> leftOut = MeetingsLeftOut(once, pattern, at, names, meetings);
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (leftOut[i])
+        if (leftOut[i] || RefusedForUnseenDrive(once[i], names, at.shell))
             continue;
         if (ProcessItem(once[i], pattern, at) == ItemOutcome::Cancelled || stop)
             return;

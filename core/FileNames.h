@@ -30,4 +30,8 @@ public:
     // The name as the file system compares names: two names it takes for
     // one fold alike.
     virtual std::string Folded(std::string_view name) const = 0;
+    // Whether a drive of that letter exists for this process. An elevated
+    // process does not see the drive letters that the user mapped.
+    virtual bool DriveExists(char letter) const = 0;
+    virtual bool RunsElevated() const = 0;
 };

@@ -36,6 +36,9 @@ inline constexpr char kFolderNameTakenSentence[] =
 inline constexpr char kFileNameTakenSentence[] =
     "次の名前はすでにファイルの名前として使われているため、コピーを作成できませんでした。";
 inline constexpr char kUnreadableFolderSentence[] = "次のフォルダの中を読み取れないため、コピーを作成できませんでした。";
+inline constexpr char kElevatedDriveSentence[] =
+    "次の項目のドライブは、管理者として実行しているトメロからは見えないため、コピーを作成できませんでした。"
+    "トメロを通常の権限で起動してください。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.

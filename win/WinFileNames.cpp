@@ -49,3 +49,22 @@ std::string WinFileNames::Folded(std::string_view name) const
                       wide.data(), static_cast<int>(wide.size()), nullptr, nullptr, 0);
     return WideToUtf8(wide);
 }
+
+bool WinFileNames::DriveExists(char letter) const
+{
+    const wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', L'\0'};
+    return GetDriveTypeW(root) != DRIVE_NO_ROOT_DIR;
+}
+
+bool WinFileNames::RunsElevated() const
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    const bool elevated = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
+                          elevation.TokenIsElevated != 0;
+    CloseHandle(token);
+    return elevated;
+}

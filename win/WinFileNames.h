@@ -8,4 +8,6 @@ public:
     std::string FullPath(const std::string& path) override;
     std::vector<MatchedEntry> Matching(const std::string& folder, const std::string& pattern) override;
     std::string Folded(std::string_view name) const override;
+    bool DriveExists(char letter) const override;
+    bool RunsElevated() const override;
 };

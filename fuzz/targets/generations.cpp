@@ -33,6 +33,8 @@ public:
     std::string FullPath(const std::string& path) override { return path; }
     std::vector<MatchedEntry> Matching(const std::string&, const std::string&) override { return {}; }
     std::string Folded(std::string_view name) const override { return std::string(name); }
+    bool DriveExists(char) const override { return true; }
+    bool RunsElevated() const override { return false; }
 };
 
 } // namespace

@@ -259,4 +259,30 @@ TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHand)
     EXPECT_EQ(fake.shell.requests.size(), 1u);
 }
 
+TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShell)
+{
+    struct Case { bool elevated; const char* missing; const char* item; bool refused; };
+    const Case cases[] = {
+        {true, "Z", "Z:\\share\\a.txt", true},
+        {true, "Z", "z:\\share\\a.txt", true},      // a letter in either case
+        {false, "Z", "Z:\\share\\a.txt", false},    // not elevated: the shell's own report
+        {true, "", "Z:\\share\\a.txt", false},      // the drive is there
+        {true, "Z", "\\\\server\\share\\a.txt", false},
+        {true, "Z", "C:\\d\\a.txt", false},
+    };
+    for (const Case& c : cases) {
+        names.elevated = c.elevated;
+        names.missingDrives = std::string(c.missing) + (*c.missing ? std::string(1, static_cast<char>(c.missing[0] + 32)) : "");
+        fake.shell.requests.clear();
+        fake.shell.messages.clear();
+        Date({c.item}, "yyyymmdd");
+        EXPECT_EQ(fake.shell.requests.empty(), c.refused) << c.item << " " << c.elevated;
+        if (c.refused) {
+            EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kElevatedDriveSentence, c.item)});
+        } else {
+            EXPECT_TRUE(fake.shell.messages.empty()) << c.item;
+        }
+    }
+}
+
 } // namespace

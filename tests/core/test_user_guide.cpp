@@ -516,6 +516,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kFolderNameTakenSentence,
                                          kFileNameTakenSentence,
                                          kUnreadableFolderSentence,
+                                         kElevatedDriveSentence,
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,

@@ -75,6 +75,10 @@ public:
     // "*" any run, "?" one byte, ignoring ASCII case.
     std::vector<MatchedEntry> Matching(const std::string& folder, const std::string& pattern) override;
     std::string Folded(std::string_view name) const override;
+    bool DriveExists(char letter) const override { return missingDrives.find(letter) == std::string::npos; }
+    bool RunsElevated() const override { return elevated; }
+    std::string missingDrives;   // letters of drives this process does not see
+    bool elevated = false;
 };
 
 // An in-memory profile service that can be told to fail at one key.
