@@ -64,8 +64,12 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     DialogAnswerer answerer;
     Open();
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(window->Left(), 0);
-    EXPECT_EQ(window->Top(), 0);
+    // The top-left corner of the primary monitor's work area: (0, 0) unless
+    // the taskbar stands at the top or the left.
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(window->Left(), work.left);
+    EXPECT_EQ(window->Top(), work.top);
     EXPECT_TRUE(window->OnTop());
     EXPECT_TRUE(window->chkStayOnTop.Checked());
     EXPECT_TRUE(window->rbFolder.Checked());
@@ -522,15 +526,19 @@ TEST_F(MainWindow, ADropWithAStoredPositionOutsideTheListDatesAtTheEnd)
 
 TEST_F(MainWindow, StoredPlaceIsBroughtBackOntoTheDesktop)
 {
+    // Into the work area of the one monitor: on Windows the taskbar takes
+    // part of it (Wine's virtual display has none).
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     WriteBytes(ini, "[Section]\r\nNormalPosTop=100000\r\nNormalPosLeft=-20\r\n");
     Open();
-    EXPECT_EQ(window->Left(), 0);
-    EXPECT_EQ(window->Top(), GetSystemMetrics(SM_CYVIRTUALSCREEN) - window->Height());
+    EXPECT_EQ(window->Left(), work.left);
+    EXPECT_EQ(window->Top(), work.bottom - window->Height());
     window.reset();
     WriteBytes(ini, "[Section]\r\nNormalPosTop=-1\r\nNormalPosLeft=100000\r\n");
     Open();
-    EXPECT_EQ(window->Left(), GetSystemMetrics(SM_CXVIRTUALSCREEN) - window->Width());
-    EXPECT_EQ(window->Top(), 0);
+    EXPECT_EQ(window->Left(), work.right - window->Width());
+    EXPECT_EQ(window->Top(), work.top);
 }
 
 TEST_F(MainWindow, StoredPlaceOnAMonitorLeftOfThePrimaryStaysThere)
