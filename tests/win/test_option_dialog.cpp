@@ -294,6 +294,48 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
     ResetSettings();
 }
 
+// Wine's virtual display has one monitor: the test makes up a second one,
+// at 150 %, right of this line, through the question the dialog asks for a
+// monitor's dpi.
+constexpr int kSecondMonitorLeft = 640;
+
+UINT MadeUpMonitorDpi(const RECT& window)
+{
+    return (window.left + window.right) / 2 >= kSecondMonitorLeft ? 144 : 96;
+}
+
+TEST(OptionDialogOnAnotherMonitor, IsArrangedForTheDpiOfTheMonitorOfItsOwnerAndCentredOnIt)
+{
+    RealSystem real;
+    // Made where the dialog is made (0, 0) is on the other monitor, at 100 %.
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 700, 200, 500, 400, nullptr,
+                                       nullptr, nullptr, nullptr);
+    TOption dialog(real.app, owner, &MadeUpMonitorDpi);
+    RECT shown{};
+    SIZE wanted{};
+    std::wstring misplaced = L"(never shown)";
+    ModalStep step([&] {
+        if (!IsWindowVisible(dialog.Handle()))
+            return false;
+        GetWindowRect(dialog.Handle(), &shown);
+        wanted = FramedSize(dialog.Handle(), MulDiv(304, 144, 96), MulDiv(145, 144, 96), 144);
+        misplaced = MisplacedFor(dialog.Handle(), kOptionLayout, 144);
+        dialog.Close();
+        return true;
+    });
+    dialog.ShowModal();
+    // The layout's client area at 150 %, framed at 150 %: the window that
+    // Windows frames there (here the frame is drawn at the real monitor's
+    // dpi, so the outer size is what can be checked).
+    EXPECT_EQ(shown.right - shown.left, wanted.cx);
+    EXPECT_EQ(shown.bottom - shown.top, wanted.cy);
+    EXPECT_EQ(misplaced, L"");
+    EXPECT_NEAR((shown.left + shown.right) / 2, 950, 1);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, 400, 1);
+    DestroyWindow(owner);
+    PumpMessages();
+}
+
 // Waits for a file to hold the wanted bytes, woken by the folder's change
 // notifications, within a bound.
 bool WaitForFile(const std::wstring& folder, const std::wstring& file, const std::string& bytes)

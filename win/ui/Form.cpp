@@ -213,8 +213,8 @@ std::wstring LayoutText(const FormLayout& form)
 
 } // namespace
 
-TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop)
-    : host_(host), layout_(layout), onTop_(onTop)
+TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop, MonitorDpiFunction monitorDpi)
+    : host_(host), layout_(layout), monitorDpi_(monitorDpi), onTop_(onTop)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
@@ -422,8 +422,11 @@ void TForm::Arrange()
     if (arranged_)
         return;
     arranged_ = true;
-    // Placed on another monitor since it was built: everything again.
-    if (const UINT dpi = DpiOf(handle_); dpi != dpi_) {
+    // Placed on a monitor of another dpi since it was built: everything
+    // again.
+    RECT place;
+    GetWindowRect(handle_, &place);
+    if (const UINT dpi = monitorDpi_(place); dpi != dpi_) {
         ApplyDpi(dpi);
         return;
     }
@@ -456,8 +459,15 @@ void TForm::ShowModal()
     if (owner) {
         RECT o;
         GetWindowRect(owner, &o);
+        const auto centre = [&] {
+            SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
+        };
+        // Onto the owner's monitor first, then arranged for its dpi (the
+        // one where the form was made may have another), then centred at
+        // the size that gives.
+        centre();
         Arrange();
-        SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
+        centre();
         EnableWindow(owner, FALSE);
     }
     modal_ = true;

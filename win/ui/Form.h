@@ -13,6 +13,7 @@
 
 #include "Controls.h"
 #include "DialogManager.h"
+#include "Dpi.h"
 #include "FontSpec.h"
 #include "FormHost.h"
 #include "GdiObject.h"
@@ -31,8 +32,11 @@ struct FormLayout {
 
 class TForm {
 public:
-    // Made on top when onTop says so, as SetOnTop would put it.
-    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr, bool onTop = false);
+    // Made on top when onTop says so, as SetOnTop would put it. Arranged,
+    // before its first showing, for the dpi that monitorDpi gives for the
+    // monitor it stands on.
+    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr, bool onTop = false,
+          MonitorDpiFunction monitorDpi = &MonitorDpiAt);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -75,8 +79,8 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyDpi(UINT dpi);
-    // Before the first showing: at the window's dpi, with every control
-    // grown to its text of now.
+    // Before the first showing: at the dpi of the monitor it stands on,
+    // with every control grown to its text of now.
     void Arrange();
     // The layout's fonts at dpi_, each with every character of mustShow.
     std::map<const FontSpec*, Font> MakeFonts(const std::wstring& mustShow) const;
@@ -90,6 +94,7 @@ private:
 
     FormHost& host_;
     const FormLayout& layout_;
+    MonitorDpiFunction monitorDpi_;
     HWND handle_ = nullptr;
     bool onTop_ = false;
     bool modal_ = false;
