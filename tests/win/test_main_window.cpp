@@ -1301,6 +1301,64 @@ TEST_F(MainWindow, ADpiChangeRepaintsTheWindowAndEveryControl)
     }
 }
 
+// Windows asks for the size before a dpi change (Windows 10 1703 on, per
+// monitor v2) and suggests a rectangle of that size; Wine does not ask, so
+// the test asks as Windows would.
+TEST_F(MainWindow, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
+{
+    struct Case {
+        UINT dpi;
+        int clientWidth;
+        int clientHeight;
+    };
+    const Case cases[] = {{96, 464, 248}, {120, 580, 310}, {144, 696, 372}, {192, 928, 496}};
+    Open();
+    for (const Case& c : cases) {
+        // The size that the move would give without an answer.
+        SIZE size{1234, 567};
+        EXPECT_TRUE(SendMessageW(window->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
+            << c.dpi;
+        const SIZE wanted = FramedSize(window->Handle(), c.clientWidth, c.clientHeight, c.dpi);
+        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
+        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
+    }
+}
+
+// Windows' suggestion is where the window goes, in one move: a resize
+// before it could put the window back on the other monitor, which then
+// changes the dpi again from inside the handler.
+TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPlacedForTheNewDpi)
+{
+    Open();
+    for (const UINT dpi : {144u, 192u, 120u, 96u}) {
+        SCOPED_TRACE(dpi);
+        const SIZE size = FramedSize(window->Handle(), MulDiv(464, dpi, 96), MulDiv(248, dpi, 96), dpi);
+        // Somewhere else each time: a move that moves nothing sends nothing.
+        const int left = static_cast<int>(dpi);
+        const int top = static_cast<int>(dpi) / 2;
+        const RECT suggested{left, top, left + size.cx, top + size.cy};
+        PositionChanges moves(window->Handle());
+        SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        ASSERT_EQ(moves.changes.size(), 1u) << "moved or sized more than once";
+        EXPECT_EQ(moves.changes[0].x, suggested.left);
+        EXPECT_EQ(moves.changes[0].y, suggested.top);
+        EXPECT_EQ(moves.changes[0].cx, size.cx);
+        EXPECT_EQ(moves.changes[0].cy, size.cy);
+        RECT r;
+        GetWindowRect(window->Handle(), &r);
+        EXPECT_TRUE(EqualRect(&r, &suggested));
+        // Windows draws the frame at the new dpi, and the client area is the
+        // layout's; Wine keeps the frame at the window's own dpi, so there
+        // the client area can be checked at that dpi only.
+        if (DpiOf(window->Handle()) == dpi) {
+            GetClientRect(window->Handle(), &r);
+            EXPECT_EQ(r.right, MulDiv(464, dpi, 96));
+            EXPECT_EQ(r.bottom, MulDiv(248, dpi, 96));
+        }
+        EXPECT_EQ(MisplacedFor(window->Handle(), kMainLayout, dpi), L"");
+    }
+}
+
 TEST_F(MainWindow, Picture)
 {
     Open();

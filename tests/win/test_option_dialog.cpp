@@ -294,6 +294,47 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
     ResetSettings();
 }
 
+// Wine does not ask for the size before a dpi change; the test asks as
+// Windows 10 1703 and later would.
+TEST_F(OptionDialog, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
+{
+    struct Case {
+        UINT dpi;
+        int clientWidth;
+        int clientHeight;
+    };
+    const Case cases[] = {{96, 304, 145}, {120, 380, 181}, {144, 456, 218}, {192, 608, 290}};
+    Open();
+    for (const Case& c : cases) {
+        SIZE size{1234, 567};
+        EXPECT_TRUE(SendMessageW(dialog->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
+            << c.dpi;
+        const SIZE wanted = FramedSize(dialog->Handle(), c.clientWidth, c.clientHeight, c.dpi);
+        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
+        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
+    }
+}
+
+TEST_F(OptionDialog, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryButtonPlacedForTheNewDpi)
+{
+    Open();
+    for (const UINT dpi : {144u, 192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        const SIZE size = FramedSize(dialog->Handle(), MulDiv(304, dpi, 96), MulDiv(145, dpi, 96), dpi);
+        // Somewhere else each time: a move that moves nothing sends nothing.
+        const int left = static_cast<int>(dpi);
+        const int top = static_cast<int>(dpi) / 2;
+        const RECT suggested{left, top, left + size.cx, top + size.cy};
+        PositionChanges moves(dialog->Handle());
+        SendMessageW(dialog->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        EXPECT_EQ(moves.changes.size(), 1u) << "moved or sized more than once";
+        RECT r;
+        GetWindowRect(dialog->Handle(), &r);
+        EXPECT_TRUE(EqualRect(&r, &suggested));
+        EXPECT_EQ(MisplacedFor(dialog->Handle(), kOptionLayout, dpi), L"");
+    }
+}
+
 // Wine's virtual display has one monitor: the test makes up a second one,
 // at 150 %, right of this line, through the question the dialog asks for a
 // monitor's dpi.

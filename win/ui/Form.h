@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +79,12 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The layout's client size at dpi, framed at dpi.
+    SIZE OuterSizeAt(UINT dpi) const;
+    // WM_DPICHANGED: the fonts and places for dpi, then one move to where
+    // Windows suggests.
+    void DpiChanged(UINT dpi, const RECT& suggested);
+    // The fonts and the controls' places for dpi; the window keeps its size.
     void ApplyDpi(UINT dpi);
     // Before the first showing: at the dpi of the monitor it stands on,
     // with every control grown to its text of now.
@@ -100,6 +107,14 @@ private:
     bool modal_ = false;
     bool arranged_ = false;
     UINT dpi_ = 0;   // the fonts' and places'
+    // A dpi change that Windows sent while the form was moving for the one
+    // before, and whether it is moving.
+    struct DpiChange {
+        UINT dpi;
+        RECT suggested;
+    };
+    std::optional<DpiChange> pendingDpiChange_;
+    bool movingForDpi_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
     // Where each control was last put, in the client area.
     std::vector<RECT> placed_;
