@@ -8,8 +8,8 @@
 #include "OptionLayout.h"
 #include "WinText.h"
 
-TOption::TOption(TApplication& application, HWND owner)
-    : TForm(application, kOptionLayout, owner),
+TOption::TOption(TApplication& application, HWND owner, MonitorDpiFunction monitorDpi)
+    : TForm(application, kOptionLayout, owner, false, monitorDpi),
       btnShortCut(ControlAs<TButton>(kBtnShortCut)),
       btnSendTo(ControlAs<TButton>(kBtnSendTo)),
       btnClose(ControlAs<TButton>(kBtnClose)),

@@ -11,8 +11,9 @@
 
 class TOption : public TForm {
 public:
-    // Centred on owner when shown modally.
-    TOption(TApplication& application, HWND owner);
+    // Centred on owner when shown modally, at the dpi that monitorDpi gives
+    // for the monitor there.
+    TOption(TApplication& application, HWND owner, MonitorDpiFunction monitorDpi = &MonitorDpiAt);
 
     TButton& btnShortCut;
     TButton& btnSendTo;

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Glyphs.h"
 #include "PictureDc.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -114,6 +115,84 @@ HDROP MakeDrop(const std::vector<std::wstring>& names)
     }
     GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
+}
+
+SIZE FramedSize(HWND window, int width, int height, UINT dpi)
+{
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    RECT r{0, 0, width, height};
+    if (!adjust || !adjust(&r, style, FALSE, exStyle, dpi))
+        AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+std::wstring MisplacedFor(HWND form, const FormLayout& layout, UINT dpi)
+{
+    const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    std::wstring misplaced;
+    for (size_t i = 0; i < layout.controlCount; ++i) {
+        const ControlLayout& c = layout.controls[i];
+        // A control in a group box is its sibling, placed from its corner.
+        int left = c.left;
+        int top = c.top;
+        for (size_t k = 0; c.parentId && k < layout.controlCount; ++k)
+            if (layout.controls[k].id == c.parentId) {
+                left += layout.controls[k].left;
+                top += layout.controls[k].top;
+            }
+        const HWND control = GetDlgItem(form, c.id);
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+        const bool grows = c.kind == ControlKind::Label || HasCheckGlyph(c);
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        const bool widthRight = grows ? width >= scale(c.width) : width == scale(c.width);
+        const bool heightRight = IsCombo(c) || (grows ? height >= scale(c.height) : height == scale(c.height));
+        LOGFONTW font{};
+        GetObjectW(FontOfControl(control), sizeof font, &font);
+        const int fontHeight = -scale((c.font ? *c.font : layout.font).height);
+        if (r.left != scale(left) || r.top != scale(top) || !widthRight || !heightRight || font.lfHeight != fontHeight) {
+            misplaced += std::to_wstring(c.id) + L": " + std::to_wstring(r.left) + L"," + std::to_wstring(r.top) +
+                         L" " + std::to_wstring(width) + L"x" + std::to_wstring(height) + L" font " +
+                         std::to_wstring(font.lfHeight) + L"; the layout's " + std::to_wstring(scale(left)) + L"," +
+                         std::to_wstring(scale(top)) + L" " + std::to_wstring(scale(c.width)) + L"x" +
+                         std::to_wstring(scale(c.height)) + L" font " + std::to_wstring(fontHeight) + L"\n";
+        }
+    }
+    return misplaced;
+}
+
+PositionChanges::PositionChanges(HWND window, std::function<void(const WINDOWPOS&)> onChange)
+    : window_(window),
+      previous_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC))),
+      onChange_(std::move(onChange))
+{
+    active_ = this;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+}
+
+PositionChanges::~PositionChanges()
+{
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    active_ = nullptr;
+}
+
+LRESULT CALLBACK PositionChanges::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PositionChanges* self = active_;
+    const LRESULT result = CallWindowProcW(self->previous_, window, message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED) {
+        const WINDOWPOS position = *reinterpret_cast<const WINDOWPOS*>(lParam);
+        self->changes.push_back(position);
+        if (self->onChange_)
+            self->onChange_(position);
+    }
+    return result;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Form.h"
 #include "Monitors.h"
 #include "Shell.h"
 #include "ForwardingShell.h"
@@ -85,6 +86,40 @@ struct WindowPicture {
 // Painted anew first and taken from the screen, unless repaintFirst is
 // false: then the window's own pixels as the program left them.
 WindowPicture TakeWindowPicture(HWND window, bool repaintFirst = true);
+
+// Sent to a top-level window before WM_DPICHANGED, from Windows 10 1703 on;
+// MinGW's headers name it only for newer targets.
+constexpr UINT kWmGetDpiScaledSize = 0x02E4;
+
+// The outer size that Windows gives a window of this one's styles whose
+// client area is width × height at dpi (AdjustWindowRectExForDpi where the
+// system has it).
+SIZE FramedSize(HWND window, int width, int height, UINT dpi);
+
+// What differs, control by control, from the layout scaled to dpi: the
+// place in the form's client area, the size (at least it, for the controls
+// that grow to their text; a combo box's height is its own), and the font's
+// character height. Empty when every control is as the layout puts it.
+std::wstring MisplacedFor(HWND form, const FormLayout& layout, UINT dpi);
+
+// Each WM_WINDOWPOSCHANGED of a window while it lives, through a subclass;
+// onChange, where given, runs inside each, after it is recorded.
+class PositionChanges {
+public:
+    explicit PositionChanges(HWND window, std::function<void(const WINDOWPOS&)> onChange = {});
+    ~PositionChanges();
+    PositionChanges(const PositionChanges&) = delete;
+    PositionChanges& operator=(const PositionChanges&) = delete;
+
+    std::vector<WINDOWPOS> changes;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static inline PositionChanges* active_ = nullptr;
+    HWND window_;
+    WNDPROC previous_;
+    std::function<void(const WINDOWPOS&)> onChange_;
+};
 
 // Records each copy request on its way to the real shell.
 class RecordingShell final : public ForwardingShell {

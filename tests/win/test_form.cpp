@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Dpi.h"
 #include "Form.h"
@@ -152,6 +154,74 @@ TEST_F(Form, IsNoLongerOnTopWhenShownAgainAfterItWasSetBackWhileHidden)
     form.SetOnTop(false);
     form.Show();
     EXPECT_FALSE(form.OnTop());
+}
+
+// A move that Windows answers with another dpi change, sent from inside
+// it: the newest suggestion is where the window ends, at the newest dpi,
+// and no older rectangle is applied after it.
+TEST_F(Form, ADpiChangeSentFromInsideTheMoveForTheLastOneEndsWhereTheNewestSays)
+{
+    form.Show();
+    const auto suggestion = [&](UINT dpi, int left, int top) {
+        const SIZE size = FramedSize(form.Handle(), MulDiv(240, dpi, 96), MulDiv(120, dpi, 96), dpi);
+        return RECT{left, top, left + size.cx, top + size.cy};
+    };
+    const RECT first = suggestion(144, 300, 200);
+    const RECT newest = suggestion(192, 20, 10);
+    bool sent = false;
+    int depth = 0;
+    int deepest = 0;
+    PositionChanges moves(form.Handle(), [&](const WINDOWPOS&) {
+        deepest = std::max(deepest, ++depth);
+        if (!std::exchange(sent, true)) {
+            RECT r = newest;
+            SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&r));
+        }
+        --depth;
+    });
+    RECT r = first;
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&r));
+    ASSERT_TRUE(sent);
+    ASSERT_FALSE(moves.changes.empty());
+    EXPECT_EQ(deepest, 1) << "moved again from inside a move";
+    const WINDOWPOS& last = moves.changes.back();
+    EXPECT_EQ(last.x, newest.left);
+    EXPECT_EQ(last.y, newest.top);
+    EXPECT_EQ(last.cx, newest.right - newest.left);
+    EXPECT_EQ(last.cy, newest.bottom - newest.top);
+    EXPECT_LE(moves.changes.size(), 2u) << "a move besides the two suggested";
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_TRUE(EqualRect(&r, &newest));
+    EXPECT_EQ(MisplacedFor(form.Handle(), kLayout, 192), L"");
+}
+
+// Each move answered with a change back to the other monitor, as a window
+// between two monitors can be: the form stops moving, at the dpi Windows
+// sent last, instead of following for ever.
+TEST_F(Form, ADpiChangeAnsweredAgainAndAgainEndsAfterTwoMovesAtTheNewestDpi)
+{
+    form.Show();
+    int sends = 0;
+    UINT newestDpi = 0;
+    int depth = 0;
+    int deepest = 0;
+    PositionChanges moves(form.Handle(), [&](const WINDOWPOS&) {
+        deepest = std::max(deepest, ++depth);
+        // Bounded, so that a form that follows each one ends too.
+        if (sends < 6) {
+            ++sends;
+            newestDpi = sends % 2 ? 192 : 144;
+            const SIZE size = FramedSize(form.Handle(), MulDiv(240, newestDpi, 96), MulDiv(120, newestDpi, 96), newestDpi);
+            RECT r{10 * sends, 10 * sends, 10 * sends + size.cx, 10 * sends + size.cy};
+            SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(newestDpi, newestDpi), reinterpret_cast<LPARAM>(&r));
+        }
+        --depth;
+    });
+    RECT r{300, 200, 700, 500};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(moves.changes.size(), 2u);
+    EXPECT_EQ(deepest, 1) << "moved again from inside a move";
+    EXPECT_EQ(MisplacedFor(form.Handle(), kLayout, newestDpi), L"");
 }
 
 } // namespace

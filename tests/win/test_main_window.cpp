@@ -82,8 +82,12 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     DialogAnswerer answerer;
     Open();
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(window->Left(), 0);
-    EXPECT_EQ(window->Top(), 0);
+    // The top-left corner of the primary monitor's work area: (0, 0) unless
+    // the taskbar stands at the top or the left.
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(window->Left(), work.left);
+    EXPECT_EQ(window->Top(), work.top);
     EXPECT_TRUE(window->OnTop());
     EXPECT_TRUE(window->chkStayOnTop.Checked());
     EXPECT_TRUE(window->rbFolder.Checked());
@@ -540,15 +544,19 @@ TEST_F(MainWindow, ADropWithAStoredPositionOutsideTheListDatesAtTheEnd)
 
 TEST_F(MainWindow, StoredPlaceIsBroughtBackOntoTheDesktop)
 {
+    // Into the work area of the one monitor: on Windows the taskbar takes
+    // part of it (Wine's virtual display has none).
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     WriteBytes(ini, "[Section]\r\nNormalPosTop=100000\r\nNormalPosLeft=-20\r\n");
     Open();
-    EXPECT_EQ(window->Left(), 0);
-    EXPECT_EQ(window->Top(), GetSystemMetrics(SM_CYVIRTUALSCREEN) - window->Height());
+    EXPECT_EQ(window->Left(), work.left);
+    EXPECT_EQ(window->Top(), work.bottom - window->Height());
     window.reset();
     WriteBytes(ini, "[Section]\r\nNormalPosTop=-1\r\nNormalPosLeft=100000\r\n");
     Open();
-    EXPECT_EQ(window->Left(), GetSystemMetrics(SM_CXVIRTUALSCREEN) - window->Width());
-    EXPECT_EQ(window->Top(), 0);
+    EXPECT_EQ(window->Left(), work.right - window->Width());
+    EXPECT_EQ(window->Top(), work.top);
 }
 
 TEST_F(MainWindow, StoredPlaceOnAMonitorLeftOfThePrimaryStaysThere)
@@ -1318,6 +1326,64 @@ TEST_F(MainWindow, ADpiChangeRepaintsTheWindowAndEveryControl)
             stale += asLeft.pixels[i] != repainted.pixels[i];
         EXPECT_EQ(stale, 0) << "pixels not painted since the change";
         before = dpi;
+    }
+}
+
+// Windows asks for the size before a dpi change (Windows 10 1703 on, per
+// monitor v2) and suggests a rectangle of that size; Wine does not ask, so
+// the test asks as Windows would.
+TEST_F(MainWindow, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
+{
+    struct Case {
+        UINT dpi;
+        int clientWidth;
+        int clientHeight;
+    };
+    const Case cases[] = {{96, 464, 248}, {120, 580, 310}, {144, 696, 372}, {192, 928, 496}};
+    Open();
+    for (const Case& c : cases) {
+        // The size that the move would give without an answer.
+        SIZE size{1234, 567};
+        EXPECT_TRUE(SendMessageW(window->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
+            << c.dpi;
+        const SIZE wanted = FramedSize(window->Handle(), c.clientWidth, c.clientHeight, c.dpi);
+        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
+        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
+    }
+}
+
+// Windows' suggestion is where the window goes, in one move: a resize
+// before it could put the window back on the other monitor, which then
+// changes the dpi again from inside the handler.
+TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPlacedForTheNewDpi)
+{
+    Open();
+    for (const UINT dpi : {144u, 192u, 120u, 96u}) {
+        SCOPED_TRACE(dpi);
+        const SIZE size = FramedSize(window->Handle(), MulDiv(464, dpi, 96), MulDiv(248, dpi, 96), dpi);
+        // Somewhere else each time: a move that moves nothing sends nothing.
+        const int left = static_cast<int>(dpi);
+        const int top = static_cast<int>(dpi) / 2;
+        const RECT suggested{left, top, left + size.cx, top + size.cy};
+        PositionChanges moves(window->Handle());
+        SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        ASSERT_EQ(moves.changes.size(), 1u) << "moved or sized more than once";
+        EXPECT_EQ(moves.changes[0].x, suggested.left);
+        EXPECT_EQ(moves.changes[0].y, suggested.top);
+        EXPECT_EQ(moves.changes[0].cx, size.cx);
+        EXPECT_EQ(moves.changes[0].cy, size.cy);
+        RECT r;
+        GetWindowRect(window->Handle(), &r);
+        EXPECT_TRUE(EqualRect(&r, &suggested));
+        // Windows draws the frame at the new dpi, and the client area is the
+        // layout's; Wine keeps the frame at the window's own dpi, so there
+        // the client area can be checked at that dpi only.
+        if (DpiOf(window->Handle()) == dpi) {
+            GetClientRect(window->Handle(), &r);
+            EXPECT_EQ(r.right, MulDiv(464, dpi, 96));
+            EXPECT_EQ(r.bottom, MulDiv(248, dpi, 96));
+        }
+        EXPECT_EQ(MisplacedFor(window->Handle(), kMainLayout, dpi), L"");
     }
 }
 

@@ -294,6 +294,89 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
     ResetSettings();
 }
 
+// Wine does not ask for the size before a dpi change; the test asks as
+// Windows 10 1703 and later would.
+TEST_F(OptionDialog, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
+{
+    struct Case {
+        UINT dpi;
+        int clientWidth;
+        int clientHeight;
+    };
+    const Case cases[] = {{96, 304, 145}, {120, 380, 181}, {144, 456, 218}, {192, 608, 290}};
+    Open();
+    for (const Case& c : cases) {
+        SIZE size{1234, 567};
+        EXPECT_TRUE(SendMessageW(dialog->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
+            << c.dpi;
+        const SIZE wanted = FramedSize(dialog->Handle(), c.clientWidth, c.clientHeight, c.dpi);
+        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
+        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
+    }
+}
+
+TEST_F(OptionDialog, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryButtonPlacedForTheNewDpi)
+{
+    Open();
+    for (const UINT dpi : {144u, 192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        const SIZE size = FramedSize(dialog->Handle(), MulDiv(304, dpi, 96), MulDiv(145, dpi, 96), dpi);
+        // Somewhere else each time: a move that moves nothing sends nothing.
+        const int left = static_cast<int>(dpi);
+        const int top = static_cast<int>(dpi) / 2;
+        const RECT suggested{left, top, left + size.cx, top + size.cy};
+        PositionChanges moves(dialog->Handle());
+        SendMessageW(dialog->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        EXPECT_EQ(moves.changes.size(), 1u) << "moved or sized more than once";
+        RECT r;
+        GetWindowRect(dialog->Handle(), &r);
+        EXPECT_TRUE(EqualRect(&r, &suggested));
+        EXPECT_EQ(MisplacedFor(dialog->Handle(), kOptionLayout, dpi), L"");
+    }
+}
+
+// Wine's virtual display has one monitor: the test makes up a second one,
+// at 150 %, right of this line, through the question the dialog asks for a
+// monitor's dpi.
+constexpr int kSecondMonitorLeft = 640;
+
+UINT MadeUpMonitorDpi(const RECT& window)
+{
+    return (window.left + window.right) / 2 >= kSecondMonitorLeft ? 144 : 96;
+}
+
+TEST(OptionDialogOnAnotherMonitor, IsArrangedForTheDpiOfTheMonitorOfItsOwnerAndCentredOnIt)
+{
+    RealSystem real;
+    // Made where the dialog is made (0, 0) is on the other monitor, at 100 %.
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 700, 200, 500, 400, nullptr,
+                                       nullptr, nullptr, nullptr);
+    TOption dialog(real.app, owner, &MadeUpMonitorDpi);
+    RECT shown{};
+    SIZE wanted{};
+    std::wstring misplaced = L"(never shown)";
+    ModalStep step([&] {
+        if (!IsWindowVisible(dialog.Handle()))
+            return false;
+        GetWindowRect(dialog.Handle(), &shown);
+        wanted = FramedSize(dialog.Handle(), MulDiv(304, 144, 96), MulDiv(145, 144, 96), 144);
+        misplaced = MisplacedFor(dialog.Handle(), kOptionLayout, 144);
+        dialog.Close();
+        return true;
+    });
+    dialog.ShowModal();
+    // The layout's client area at 150 %, framed at 150 %: the window that
+    // Windows frames there (here the frame is drawn at the real monitor's
+    // dpi, so the outer size is what can be checked).
+    EXPECT_EQ(shown.right - shown.left, wanted.cx);
+    EXPECT_EQ(shown.bottom - shown.top, wanted.cy);
+    EXPECT_EQ(misplaced, L"");
+    EXPECT_NEAR((shown.left + shown.right) / 2, 950, 1);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, 400, 1);
+    DestroyWindow(owner);
+    PumpMessages();
+}
+
 // Waits for a file to hold the wanted bytes, woken by the folder's change
 // notifications, within a bound.
 bool WaitForFile(const std::wstring& folder, const std::wstring& file, const std::string& bytes)

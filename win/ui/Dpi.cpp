@@ -22,6 +22,30 @@ UINT DpiOf(HWND window)
     return dpi > 0 ? static_cast<UINT>(dpi) : kLayoutDpi;
 }
 
+UINT MonitorDpiAt(const RECT& screenRect)
+{
+    // GetDpiForMonitor is shcore's, from Windows 8.1 on; the shell that the
+    // program imports has usually loaded it already.
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = [] {
+        HMODULE shcore = GetModuleHandleW(L"shcore.dll");
+        if (!shcore)
+            shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
+    constexpr int kEffectiveDpi = 0;   // MDT_EFFECTIVE_DPI
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (getDpiForMonitor &&
+        SUCCEEDED(getDpiForMonitor(MonitorFromRect(&screenRect, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX,
+                                   &dpiY)) &&
+        dpiX)
+        return dpiX;
+    return DpiOf(nullptr);
+}
+
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi)
 {
     static const auto adjustForDpi =

@@ -14,6 +14,15 @@ inline int Scale(int pixels, UINT dpi)
 // The window's dpi where the system tells it per monitor; else the screen's.
 UINT DpiOf(HWND window);
 
+// The dpi of the monitor that holds the most of a rectangle on the screen
+// (or is nearest to it), as a per-monitor aware window there gets it; the
+// system's where Windows has one dpi for all (before 8.1).
+UINT MonitorDpiAt(const RECT& screenRect);
+
+// Where a form asks for a monitor's dpi; tests answer for monitors of their
+// own.
+using MonitorDpiFunction = UINT (*)(const RECT& screenRect);
+
 // The outer size of a window whose client area is width × height at dpi.
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, UINT dpi);
 

@@ -15,6 +15,25 @@ namespace {
 constexpr wchar_t kFormClass[] = L"TomeloForm";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;   // a dialog frame
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+// Sent before WM_DPICHANGED from Windows 10 1703 on; MinGW's headers name it
+// only for newer targets than the program's.
+constexpr UINT kGetDpiScaledSize = 0x02E4;
+// A form that Windows keeps sending between two monitors stops moving after
+// this many moves of one change, at the newest dpi.
+constexpr int kMaxDpiMoves = 2;
+
+// True for as long as it lives, whatever leaves the scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 // A combo box's window also holds its dropped-down list.
 constexpr int kComboListHeight = 160;
 constexpr int kComboEntryHeight = 12;
@@ -213,8 +232,8 @@ std::wstring LayoutText(const FormLayout& form)
 
 } // namespace
 
-TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop)
-    : host_(host), layout_(layout), onTop_(onTop)
+TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop, MonitorDpiFunction monitorDpi)
+    : host_(host), layout_(layout), monitorDpi_(monitorDpi), onTop_(onTop)
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
@@ -304,13 +323,17 @@ LRESULT TForm::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
         if (HBRUSH brush = BrushFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         break;
-    case WM_DPICHANGED: {
-        ApplyDpi(HIWORD(wParam));
-        const RECT* r = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(handle_, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    case kGetDpiScaledSize:
+        // Windows then suggests a rectangle of the layout's size with the
+        // dpi change, instead of the window's size scaled with its frame
+        // (learn.microsoft.com/windows/win32/hidpi/wm-getdpiscaledsize).
+        if (!lParam)
+            break;
+        *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(static_cast<UINT>(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_CLOSE:
         // The owner comes back before the window goes, so that it is the
         // one made active, as when a dialog ends.
@@ -403,18 +426,44 @@ void TForm::FitControls(bool newFonts)
     }
 }
 
+SIZE TForm::OuterSizeAt(UINT dpi) const
+{
+    return OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle, kExStyle, dpi);
+}
+
+void TForm::DpiChanged(UINT dpi, const RECT& suggested)
+{
+    // One move, to where Windows suggests (learn.microsoft.com/windows/win32/hidpi/wm-dpichanged).
+    // A resize of its own first could put the window back on the monitor
+    // it left, and Windows would change the dpi again from inside it: the
+    // recursive dpi change cycle of Microsoft's high-dpi guide
+    // (learn.microsoft.com/windows/win32/hidpi/high-dpi-desktop-application-development-on-windows).
+    // A change that still comes from inside the move is the newest word: it
+    // is taken up when the move returns, and no older rectangle follows it.
+    pendingDpiChange_ = DpiChange{dpi, suggested};
+    if (movingForDpi_)
+        return;
+    const ScopedFlag moving(movingForDpi_);
+    for (int moves = 0; pendingDpiChange_; ++moves) {
+        const DpiChange change = *std::exchange(pendingDpiChange_, std::nullopt);
+        ApplyDpi(change.dpi);
+        if (moves < kMaxDpiMoves) {
+            const RECT& r = change.suggested;
+            SetWindowPos(handle_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    // The controls' fonts and places changed without a repaint, and an
+    // invalidated form does not reach the children that it clips.
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void TForm::ApplyDpi(UINT dpi)
 {
     dpi_ = dpi;
     // The old fonts go once no control holds them.
     const auto old = std::exchange(fonts_, MakeFonts(TextShown()));
     FitControls(true);
-    const SIZE outer = OuterSize(Scale(layout_.clientWidth, dpi), Scale(layout_.clientHeight, dpi), kStyle,
-                                 kExStyle, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The controls' fonts and places changed without a repaint, and an
-    // invalidated form does not reach the children that it clips.
-    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TForm::Arrange()
@@ -422,9 +471,14 @@ void TForm::Arrange()
     if (arranged_)
         return;
     arranged_ = true;
-    // Placed on another monitor since it was built: everything again.
-    if (const UINT dpi = DpiOf(handle_); dpi != dpi_) {
+    // Placed on a monitor of another dpi since it was built: everything
+    // again, and the window the layout's size there.
+    RECT place;
+    GetWindowRect(handle_, &place);
+    if (const UINT dpi = monitorDpi_(place); dpi != dpi_) {
         ApplyDpi(dpi);
+        const SIZE outer = OuterSizeAt(dpi);
+        SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     // A caption as built was fitted then.
@@ -456,8 +510,15 @@ void TForm::ShowModal()
     if (owner) {
         RECT o;
         GetWindowRect(owner, &o);
+        const auto centre = [&] {
+            SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
+        };
+        // Onto the owner's monitor first, then arranged for its dpi (the
+        // one where the form was made may have another), then centred at
+        // the size that gives.
+        centre();
         Arrange();
-        SetPosition(o.left + ((o.right - o.left) - Width()) / 2, o.top + ((o.bottom - o.top) - Height()) / 2);
+        centre();
         EnableWindow(owner, FALSE);
     }
     modal_ = true;

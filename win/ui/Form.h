@@ -7,12 +7,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
 #include "DialogManager.h"
+#include "Dpi.h"
 #include "FontSpec.h"
 #include "FormHost.h"
 #include "GdiObject.h"
@@ -31,8 +33,11 @@ struct FormLayout {
 
 class TForm {
 public:
-    // Made on top when onTop says so, as SetOnTop would put it.
-    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr, bool onTop = false);
+    // Made on top when onTop says so, as SetOnTop would put it. Arranged,
+    // before its first showing, for the dpi that monitorDpi gives for the
+    // monitor it stands on.
+    TForm(FormHost& host, const FormLayout& layout, HWND owner = nullptr, bool onTop = false,
+          MonitorDpiFunction monitorDpi = &MonitorDpiAt);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -74,9 +79,15 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The layout's client size at dpi, framed at dpi.
+    SIZE OuterSizeAt(UINT dpi) const;
+    // WM_DPICHANGED: the fonts and places for dpi, then one move to where
+    // Windows suggests.
+    void DpiChanged(UINT dpi, const RECT& suggested);
+    // The fonts and the controls' places for dpi; the window keeps its size.
     void ApplyDpi(UINT dpi);
-    // Before the first showing: at the window's dpi, with every control
-    // grown to its text of now.
+    // Before the first showing: at the dpi of the monitor it stands on,
+    // with every control grown to its text of now.
     void Arrange();
     // The layout's fonts at dpi_, each with every character of mustShow.
     std::map<const FontSpec*, Font> MakeFonts(const std::wstring& mustShow) const;
@@ -90,11 +101,20 @@ private:
 
     FormHost& host_;
     const FormLayout& layout_;
+    MonitorDpiFunction monitorDpi_;
     HWND handle_ = nullptr;
     bool onTop_ = false;
     bool modal_ = false;
     bool arranged_ = false;
     UINT dpi_ = 0;   // the fonts' and places'
+    // A dpi change that Windows sent while the form was moving for the one
+    // before, and whether it is moving.
+    struct DpiChange {
+        UINT dpi;
+        RECT suggested;
+    };
+    std::optional<DpiChange> pendingDpiChange_;
+    bool movingForDpi_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
     // Where each control was last put, in the client area.
     std::vector<RECT> placed_;
