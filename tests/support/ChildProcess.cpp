@@ -72,6 +72,13 @@ std::wstring BuiltTomeloExe()
     return BesideTestProgram("tomelo.exe").wstring();
 }
 
+bool IsMainWindow(HWND window)
+{
+    wchar_t caption[64] = {};
+    GetWindowTextW(window, caption, 64);
+    return std::wstring(caption).starts_with(L"トメロ… Ver") && GetDlgItem(window, IDOK);
+}
+
 bool IsBatchTaskbarButton(HWND window)
 {
     wchar_t className[64] = {};

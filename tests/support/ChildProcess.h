@@ -24,6 +24,8 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
 // application's window, at no size, captioned トメロ・・・. Batch mode shows
 // no other window.
 bool IsBatchTaskbarButton(HWND window);
+// Whether a window of the program is its main window: a form with OK.
+bool IsMainWindow(HWND window);
 
 // The tomelo.exe under test: the one beside the test program, where the
 // build and the test kit put it.

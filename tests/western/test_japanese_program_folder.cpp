@@ -51,7 +51,7 @@ TEST_F(JapaneseProgramFolder, OkInTheWindowWritesBesideItInCodePage1252)
     WriteSettings(program, "HistoryType=0\r\nDateFormat=\"'\xE9t\xE9'\"\r\n");
     std::wstring shownPattern;
     const ChildRun run = RunChild(L"\"" + program + L"tomelo.exe\"", temp.Wide(), IDOK, [&](HWND window) {
-        if (!GetWindow(window, GW_OWNER))
+        if (!IsMainWindow(window))
             return;
         // Sent, not GetWindowTextW: that reads no control of another process.
         wchar_t text[64] = {};

@@ -97,7 +97,7 @@ TEST_F(TomeloExe, WithoutArgumentsItShowsItsWindowWhichHasTheTaskbarButton)
         const ChildRun run = Run(arguments, 0, [&](HWND window) {
             wchar_t caption[64] = {};
             GetWindowTextW(window, caption, 64);
-            if (!std::wstring(caption).starts_with(L"トメロ… Ver")) {
+            if (!IsMainWindow(window)) {
                 others.push_back(caption);
                 return;
             }
@@ -138,7 +138,7 @@ TEST_F(TomeloExe, TheSettingsFileIsBesideTheExeWhateverTheCurrentFolder)
     DeleteFileW(ini.c_str());
     iniBytes.clear();
     Run(L"", 0, [](HWND window) {
-        if (GetWindow(window, GW_OWNER))
+        if (IsMainWindow(window))
             PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
     });
     EXPECT_NE(ReadBytes(ini).find("DateFormat="), std::string::npos);
