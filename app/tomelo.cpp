@@ -1,6 +1,8 @@
 // Tomelo: keeps dated generations of the files and folders it is given.
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "Application.h"
 #include "Startup.h"
 #include "StartupPhases.h"
@@ -23,3 +25,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     WinFileNames names;
     return RunTomelo(application, sys.Get(), names, finder, GetCommandLineW());
 }
+
+// libstdc++'s default answer to an exception that nothing catches prints
+// its type, demangled, to a standard error that a windowed program does not
+// have, then aborts; its demangler alone was an eighth of the exe. Every
+// exception is caught at the entry point: this one only aborts, as that one
+// does after printing.
+namespace __gnu_cxx {
+void __verbose_terminate_handler()
+{
+    std::abort();
+}
+} // namespace __gnu_cxx
