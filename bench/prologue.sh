@@ -1,6 +1,10 @@
 # Sourced by the benches, from the repository's root: the packages, a
 # build of the targets named for one architecture (win64 or win32), and a
-# running Wine.
+# running Wine. The Wine prefix (scripts/wine-env.sh) runs its programs in a
+# virtual desktop: without a window manager, Wine waits for the X server two
+# seconds each time a shown window is hidden, which a batch pays once per
+# item and the floor never; a bench run outside it measures Wine, not the
+# program.
 # Usage: . bench/prologue.sh ARCH TARGET...
 arch=$1
 shift
