@@ -13,6 +13,7 @@
 #include "NameRules.h"
 #include "PathLimits.h"
 #include "PathParts.h"
+#include "ScopedFlag.h"
 #include "StartupPhases.h"
 #include "Utf8.h"
 #include "WinText.h"
@@ -85,18 +86,6 @@ public:
 
 private:
     HWND window_;
-};
-
-// True for as long as it lives, whatever leaves the scope.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = false; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& flag_;
 };
 
 // A first unit of a pair whose second has not come (yet).

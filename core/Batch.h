@@ -25,16 +25,7 @@ public:
     const System& Get() const { return system_; }
 
 private:
-    class Moment final : public Clock {
-    public:
-        explicit Moment(DateTime t) : t_(t) {}
-        DateTime Now() const override { return t_; }
-
-    private:
-        DateTime t_;
-    };
-
-    Moment clock_;
+    FixedClock clock_;
     System system_;
 };
 

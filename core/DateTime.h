@@ -19,3 +19,11 @@ public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
 };
+
+// A clock that stays at one moment: a batch's, or a test's.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(DateTime t) : now(t) {}
+    DateTime Now() const override { return now; }
+    DateTime now;
+};

@@ -65,16 +65,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The clock at one moment, which the input chose.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(DateTime t) : t_(t) {}
-    DateTime Now() const override { return t_; }
-
-private:
-    DateTime t_;
-};
-
 inline bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 inline int DaysInMonth(int y, int m)

@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input in(data, size);
     const int position = static_cast<std::int8_t>(in.Byte()) % 3;
     bool valid = false;
-    const fuzz::FixedClock clock(fuzz::SomeDate(in, valid));
+    const FixedClock clock(fuzz::SomeDate(in, valid));
     const DateContext ctx{clock, fs};
     const std::string path = in.Line();
     const std::string pattern = in.Rest();

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::Input in(data, size);
     const std::uint8_t mode = in.Byte();
-    const fuzz::FixedClock clock(fuzz::ValidDate(in));
+    const FixedClock clock(fuzz::ValidDate(in));
     const DateContext ctx{clock, fs};
     const std::string name = in.Line();
     const std::string other = in.Line();

@@ -8,13 +8,6 @@
 #include "FileNames.h"
 #include "System.h"
 
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(DateTime t) : now(t) {}
-    DateTime Now() const override { return now; }
-    DateTime now;
-};
-
 // 14 February 2004, a Saturday, in the middle of the morning.
 DateTime Valentine2004();
 

@@ -8,6 +8,7 @@
 #include "DialogManager.h"
 #include "Dpi.h"
 #include "FontChoice.h"
+#include "ScopedFlag.h"
 #include "StartupPhases.h"
 
 namespace {
@@ -21,18 +22,6 @@ constexpr UINT kGetDpiScaledSize = 0x02E4;
 // A form that Windows keeps sending between two monitors stops moving after
 // this many moves of one change, at the newest dpi.
 constexpr int kMaxDpiMoves = 2;
-
-// True for as long as it lives, whatever leaves the scope.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = false; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // A combo box's window also holds its dropped-down list.
 constexpr int kComboListHeight = 160;
