@@ -7,6 +7,7 @@
 
 #include "Version.h"
 #include "ChildProcess.h"
+#include "SystemDpi.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
 
@@ -396,35 +397,6 @@ TEST_F(TomeloExe, ASecondWildcardRunOnTheSameDayTakesNeitherTodaysCopiesNorHidde
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\dated"));
 }
 
-// The system's dots per inch for the programs started after it is set.
-class SystemDpi {
-public:
-    explicit SystemDpi(DWORD dpi)
-    {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                        nullptr);
-        DWORD size = sizeof old_;
-        hadOld_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
-                  ERROR_SUCCESS;
-        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    }
-    ~SystemDpi()
-    {
-        if (hadOld_)
-            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-        else
-            RegDeleteValueW(key_, L"LogPixels");
-        RegCloseKey(key_);
-    }
-    SystemDpi(const SystemDpi&) = delete;
-    SystemDpi& operator=(const SystemDpi&) = delete;
-
-private:
-    HKEY key_ = nullptr;
-    DWORD old_ = 0;
-    bool hadOld_ = false;
-};
-
 TEST_F(TomeloExe, AMessageNamingALongPathStaysNarrowerThan800PixelsAt96And144Dpi)
 {
     // Wine takes the value at the next program's start; Windows only at the
@@ -656,6 +628,8 @@ TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
 
 TEST_F(TomeloExe, AVeryLongPathIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
 {
+    // Each pass sets the dpi through the registry, as in the test above.
+    SKIP_ON_WINDOWS("sets HKCU\\Control Panel\\Desktop\\LogPixels to choose the dpi, which works so only in a Wine prefix");
     Settings("DateFormat=\"'dated'\"\r\n");
     const std::wstring item = temp.Wide() + std::wstring(30000, L'x');
     for (DWORD dpi : {96u, 144u}) {
