@@ -1,4 +1,5 @@
 // The real tomelo.exe, started as the shell starts it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -624,6 +625,22 @@ TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
     ASSERT_EQ(verbatim.dialogs.size(), 1u);
     EXPECT_EQ(verbatim.dialogs[0].text, PathMessageW(kTrailingDotSentence, L"\\\\?\\" + temp.Wide() + L"trail."));
     DeleteFileW((L"\\\\?\\" + temp.Wide() + L"trail.").c_str());
+}
+
+// The test support's bound: a program left waiting on a question that
+// nobody answers is ended and fails the test, naming the question.
+TEST_F(TomeloExe, AProgramWaitingOnAQuestionNobodyAnswersIsEndedAtTheBoundAndNamesIt)
+{
+    static std::wstring line;
+    static std::wstring folder;
+    static ChildRun run;
+    line = L"\"" + app + L"tomelo.exe\" " + Quote(temp.Wide() + std::wstring(300, L'x'));
+    folder = temp.Wide();
+    const DWORD start = GetTickCount();
+    EXPECT_NONFATAL_FAILURE(run = RunChild(line, folder, DialogAnswerer::kLeaveOpen, {}, 3000),
+                            "did not end within 3000 ms and was ended; its open windows:\n  caption \"トメロ\", text");
+    EXPECT_FALSE(run.finished);
+    EXPECT_LT(GetTickCount() - start, 30000u);
 }
 
 TEST_F(TomeloExe, AVeryLongPathIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
