@@ -1,13 +1,16 @@
 #include "ChildProcess.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <set>
 #include <string>
 
+#include "ShellQuestions.h"
 #include "TestFiles.h"
 
 namespace {
 
-constexpr DWORD kBoundMs = 60000;
 constexpr DWORD kScanMs = 20;
 
 struct Scan {
@@ -25,8 +28,12 @@ BOOL CALLBACK ScanWindow(HWND window, LPARAM param)
     GetWindowThreadProcessId(window, &pid);
     if (pid != scan.processId || !IsWindowVisible(window) || !scan.seen->insert(window).second)
         return TRUE;
-    if (IsVisibleDialog(window))
-        scan.run->dialogs.push_back(AnswerDialog(window, scan.answer));
+    if (IsVisibleDialog(window) && AnswersThroughUiAutomation() && IsCopyEngineDialog(window))
+        scan.seen->erase(window);  // the watch's: it answers through UI Automation
+    else if (IsVisibleDialog(window)) {
+        if (scan.answer != DialogAnswerer::kLeaveOpen)
+            scan.run->dialogs.push_back(AnswerDialog(window, scan.answer));
+    }
     else if (*scan.onWindow)
         (*scan.onWindow)(window);
     else
@@ -34,10 +41,21 @@ BOOL CALLBACK ScanWindow(HWND window, LPARAM param)
     return TRUE;
 }
 
+// What a child that outlived its bound still showed.
+BOOL CALLBACK DescribeOpenWindow(HWND window, LPARAM param)
+{
+    auto& [processId, out] = *reinterpret_cast<std::pair<DWORD, std::string>*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == processId && IsWindowVisible(window))
+        out += "\n  " + DescribeDialog(ReadDialogQuietly(window));
+    return TRUE;
+}
+
 } // namespace
 
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
-                  const std::function<void(HWND)>& onWindow)
+                  const std::function<void(HWND)>& onWindow, DWORD boundMs)
 {
     ChildRun run;
     STARTUPINFOW startup{};
@@ -50,17 +68,41 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
     CloseHandle(process.hThread);
     std::set<HWND> seen;
     Scan scan{process.dwProcessId, answer, &onWindow, &seen, &run};
+    // On Windows the copy engine's dialogs of the child, from a watch thread;
+    // the run's own bound below ends a child that waits on anything.
+    std::unique_ptr<QuestionWatch> watch;
+    if (AnswersThroughUiAutomation())
+        watch = std::make_unique<QuestionWatch>(process.dwProcessId, [answer] { return answer; }, boundMs);
+    const auto collect = [&] {
+        if (watch) {
+            for (DialogAnswerer::Dialog& d : watch->TakeAnswered())
+                run.dialogs.push_back(std::move(d));
+            for (const std::string& failure : watch->TakeFailures())
+                ADD_FAILURE() << failure;
+        }
+    };
     const DWORD start = GetTickCount();
     // Waits on the process itself; between waits, its dialogs are answered.
     while (WaitForSingleObject(process.hProcess, kScanMs) == WAIT_TIMEOUT) {
-        if (GetTickCount() - start > kBoundMs) {
+        collect();
+        if (GetTickCount() - start > boundMs) {
+            std::pair<DWORD, std::string> open{process.dwProcessId, {}};
+            EnumWindows(DescribeOpenWindow, reinterpret_cast<LPARAM>(&open));
+            ADD_FAILURE() << "the program did not end within " << boundMs << " ms and was ended; its open windows:"
+                          << (open.second.empty() ? std::string(" none") : open.second);
             TerminateProcess(process.hProcess, 99);
             WaitForSingleObject(process.hProcess, INFINITE);
             CloseHandle(process.hProcess);
+            if (watch)
+                watch->Stop();
+            collect();
             return run;
         }
         EnumWindows(ScanWindow, reinterpret_cast<LPARAM>(&scan));
     }
+    if (watch)
+        watch->Stop();
+    collect();
     run.finished = true;
     GetExitCodeProcess(process.hProcess, &run.exitCode);
     CloseHandle(process.hProcess);

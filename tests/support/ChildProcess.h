@@ -17,8 +17,12 @@ struct ChildRun {
 
 // commandLine is the whole line, the program's own path first. onWindow sees
 // each visible top-level window of the child that is not a dialog, once.
+// Its dialogs are answered with `answer` (on Windows the copy engine's
+// through UI Automation, with the nearest choice). A child that outlives
+// boundMs is ended and fails the test, naming its open windows' captions
+// and texts.
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
-                  const std::function<void(HWND)>& onWindow = {});
+                  const std::function<void(HWND)>& onWindow = {}, DWORD boundMs = DialogAnswerer::kBoundMs);
 
 // Whether a window of the program is its taskbar button in batch mode: the
 // application's window, at no size, captioned トメロ・・・. Batch mode shows

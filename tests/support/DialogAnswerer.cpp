@@ -1,12 +1,17 @@
 #include "DialogAnswerer.h"
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "ShellQuestions.h"
+
 namespace {
 
-DialogAnswerer* active = nullptr;
+std::atomic<DialogAnswerer*> active{nullptr};
 
 std::wstring WindowText(HWND window)
 {
@@ -51,12 +56,39 @@ DialogAnswerer::DialogAnswerer(int defaultButton, std::vector<int> answers)
 {
     active = this;
     timer_ = SetTimer(nullptr, 0, 20, &DialogAnswerer::OnTimer);
+    watch_ = std::make_unique<QuestionWatch>(GetCurrentProcessId(), [this] { return NextAnswer(); }, kBoundMs);
 }
 
 DialogAnswerer::~DialogAnswerer()
 {
     KillTimer(nullptr, timer_);
+    watch_->Stop();  // after its last look, all that it saw is taken here
     active = nullptr;
+    Collect();
+}
+
+void DialogAnswerer::Collect()
+{
+    if (!watch_)
+        return;
+    std::vector<Dialog> answered = watch_->TakeAnswered();
+    {
+        std::lock_guard lock(mutex_);
+        dialogs_.insert(dialogs_.end(), answered.begin(), answered.end());
+    }
+    for (const std::string& failure : watch_->TakeFailures())
+        ADD_FAILURE() << failure;
+}
+
+std::vector<DialogAnswerer::Dialog> DialogAnswerer::Dialogs() const
+{
+    std::lock_guard lock(mutex_);
+    return dialogs_;
+}
+
+void DialogAnswerer::SetBound(DWORD boundMs)
+{
+    watch_->SetBound(boundMs);
 }
 
 bool DialogAnswerer::Active()
@@ -66,27 +98,40 @@ bool DialogAnswerer::Active()
 
 void CALLBACK DialogAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (active)
-        EnumThreadWindows(GetCurrentThreadId(), &DialogAnswerer::OnWindow, reinterpret_cast<LPARAM>(active));
+    if (DialogAnswerer* self = active) {
+        EnumThreadWindows(GetCurrentThreadId(), &DialogAnswerer::OnWindow, reinterpret_cast<LPARAM>(self));
+        self->Collect();
+    }
 }
 
 BOOL CALLBACK DialogAnswerer::OnWindow(HWND window, LPARAM self)
 {
-    if (IsVisibleDialog(window))
+    // The copy engine's dialogs are the watch's, where it answers them.
+    if (IsVisibleDialog(window) && !(AnswersThroughUiAutomation() && IsCopyEngineDialog(window)))
         reinterpret_cast<DialogAnswerer*>(self)->Answer(window);
     return TRUE;
+}
+
+int DialogAnswerer::NextAnswer()
+{
+    std::lock_guard lock(mutex_);
+    if (answers_.empty())
+        return defaultButton_;
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
 }
 
 void DialogAnswerer::Answer(HWND dialog)
 {
     if (!answered_.insert(dialog).second)
         return;
-    int button = defaultButton_;
-    if (!answers_.empty()) {
-        button = answers_.front();
-        answers_.pop_front();
-    }
-    dialogs_.push_back(AnswerDialog(dialog, button));
+    const int button = NextAnswer();
+    if (button == kLeaveOpen)
+        return;
+    Dialog seen = AnswerDialog(dialog, button);
+    std::lock_guard lock(mutex_);
+    dialogs_.push_back(std::move(seen));
 }
 
 bool IsVisibleDialog(HWND window)

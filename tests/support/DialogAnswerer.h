@@ -2,13 +2,20 @@
 // Answers the dialogs that this thread shows (message boxes, the shell's
 // questions and error boxes) from a timer on the same thread, so that a test
 // can run code that blocks in a modal loop. No sleeps: the modal loop itself
-// dispatches the timer.
+// dispatches the timer. On Windows the copy engine's own dialogs, whose
+// choices are no buttons, are answered through UI Automation from a watch
+// thread (ShellQuestions.h), and everywhere that watch closes a dialog that
+// stays open past a bound and fails the test with its caption and text.
 #include <windows.h>
 
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
+
+class QuestionWatch;
 
 class DialogAnswerer {
 public:
@@ -29,27 +36,42 @@ public:
         bool reachableFromTaskbar = false;
     };
 
+    // An answer that leaves the dialog open: only the bound ends it.
+    static constexpr int kLeaveOpen = -1;
+    // A question still open this long after it appeared fails the test.
+    static constexpr DWORD kBoundMs = 60000;
+
     // Every dialog is answered with defaultButton unless answers says otherwise
     // for it: the first dialog takes answers[0], the second answers[1], ...
+    // On Windows a button is taken to the copy engine's nearest choice
+    // (NearestCopyChoice).
     explicit DialogAnswerer(int defaultButton = IDOK, std::vector<int> answers = {});
     ~DialogAnswerer();
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
 
-    const std::vector<Dialog>& Dialogs() const { return dialogs_; }
+    // What it answered so far, in order.
+    std::vector<Dialog> Dialogs() const;
     // Whether one is answering this thread's dialogs now.
     static bool Active();
+    // Sets the bound (a test of the test support makes it short).
+    void SetBound(DWORD boundMs);
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
     static BOOL CALLBACK OnWindow(HWND window, LPARAM self);
     void Answer(HWND dialog);
+    int NextAnswer();
+    // Takes in what the watch answered and reports what it closed.
+    void Collect();
 
     int defaultButton_;
+    mutable std::mutex mutex_;  // answers_ and dialogs_: the watch takes answers too
     std::deque<int> answers_;
     std::vector<Dialog> dialogs_;
     std::set<HWND> answered_;
     UINT_PTR timer_ = 0;
+    std::unique_ptr<QuestionWatch> watch_;
 };
 
 // Reads a dialog's caption and texts, then presses button (or, where the

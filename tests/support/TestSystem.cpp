@@ -1,5 +1,6 @@
 #include "TestSystem.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -23,11 +24,26 @@ const char* SystemKind(UINT codePage)
     }
 }
 
+// -1: not faked; 0 or 1: what RunsUnderWine() gives.
+std::atomic<int> fakedWine{-1};
+
 } // namespace
 
 bool RunsUnderWine()
 {
+    if (fakedWine >= 0)
+        return fakedWine == 1;
     return WineVersionExport() != nullptr;
+}
+
+RunsUnderWineFaked::RunsUnderWineFaked(bool wine) : previous_(fakedWine)
+{
+    fakedWine = wine ? 1 : 0;
+}
+
+RunsUnderWineFaked::~RunsUnderWineFaked()
+{
+    fakedWine = previous_;
 }
 
 std::string WineVersion()

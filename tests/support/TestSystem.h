@@ -8,8 +8,22 @@
 
 #include <string>
 
-// Whether ntdll.dll exports wine_get_version, as only Wine's does.
+// Whether ntdll.dll exports wine_get_version, as only Wine's does, unless a
+// RunsUnderWineFaked says otherwise.
 bool RunsUnderWine();
+
+// While it lives, RunsUnderWine() gives `wine`: a test of the test support
+// sees what the support does on the other system. It changes nothing else.
+class RunsUnderWineFaked {
+public:
+    explicit RunsUnderWineFaked(bool wine);
+    ~RunsUnderWineFaked();
+    RunsUnderWineFaked(const RunsUnderWineFaked&) = delete;
+    RunsUnderWineFaked& operator=(const RunsUnderWineFaked&) = delete;
+
+private:
+    int previous_;
+};
 // Wine's version ("8.0"), or empty on Windows.
 std::string WineVersion();
 

@@ -141,6 +141,8 @@ TEST_F(ShellCopy, TheItemBeingTodaysDateFolderIsNotCopiedAndOnlyWindowsShellSays
 {
     const std::wstring folder = MakeFolder(L"2004-02-14");
     MakeFile(L"2004-02-14\\a.txt");
+    // Windows 10 and 11 say so in the copy engine's interrupted-action
+    // dialog, which has no OK: the answerer takes its nearest, Skip.
     DialogAnswerer answerer(IDOK);
     Process(folder);
     // The folder exists, so none is made; the shell will not copy a folder
@@ -164,6 +166,8 @@ TEST_F(ShellCopy, SameItemTwiceOnOneDayAsksBeforeReplacing)
     }
     const std::wstring copy = temp.Wide() + L"2004-02-14\\report.doc";
     WriteBytes(copy, "first generation, edited");
+    // Windows' replace-or-skip dialog has no Yes and No: No is its "Skip
+    // this file", Yes its "Replace the file in the destination".
     {
         DialogAnswerer answerer(IDNO);
         Process(source);
@@ -260,7 +264,8 @@ TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithCon
     HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     {
-        // Windows' shell asks about the file in use: the user cancels.
+        // Windows' shell asks about the file in use: the user cancels (the
+        // copy engine's dialog's own Cancel).
         DialogAnswerer answerer(IDCANCEL);
         ProcessItem(WideToUtf8(locked), "'dated'", sys);
     }

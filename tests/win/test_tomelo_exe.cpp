@@ -1,4 +1,5 @@
 // The real tomelo.exe, started as the shell starts it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "Version.h"
 #include "ChildProcess.h"
+#include "SystemDpi.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
 
@@ -396,35 +398,6 @@ TEST_F(TomeloExe, ASecondWildcardRunOnTheSameDayTakesNeitherTodaysCopiesNorHidde
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\dated"));
 }
 
-// The system's dots per inch for the programs started after it is set.
-class SystemDpi {
-public:
-    explicit SystemDpi(DWORD dpi)
-    {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                        nullptr);
-        DWORD size = sizeof old_;
-        hadOld_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
-                  ERROR_SUCCESS;
-        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    }
-    ~SystemDpi()
-    {
-        if (hadOld_)
-            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-        else
-            RegDeleteValueW(key_, L"LogPixels");
-        RegCloseKey(key_);
-    }
-    SystemDpi(const SystemDpi&) = delete;
-    SystemDpi& operator=(const SystemDpi&) = delete;
-
-private:
-    HKEY key_ = nullptr;
-    DWORD old_ = 0;
-    bool hadOld_ = false;
-};
-
 TEST_F(TomeloExe, AMessageNamingALongPathStaysNarrowerThan800PixelsAt96And144Dpi)
 {
     // Wine takes the value at the next program's start; Windows only at the
@@ -654,8 +627,26 @@ TEST_F(TomeloExe, NamesThatTheOrdinaryPathCannotReachAreRefusedNamingThem)
     DeleteFileW((L"\\\\?\\" + temp.Wide() + L"trail.").c_str());
 }
 
+// The test support's bound: a program left waiting on a question that
+// nobody answers is ended and fails the test, naming the question.
+TEST_F(TomeloExe, AProgramWaitingOnAQuestionNobodyAnswersIsEndedAtTheBoundAndNamesIt)
+{
+    static std::wstring line;
+    static std::wstring folder;
+    static ChildRun run;
+    line = L"\"" + app + L"tomelo.exe\" " + Quote(temp.Wide() + std::wstring(300, L'x'));
+    folder = temp.Wide();
+    const DWORD start = GetTickCount();
+    EXPECT_NONFATAL_FAILURE(run = RunChild(line, folder, DialogAnswerer::kLeaveOpen, {}, 3000),
+                            "did not end within 3000 ms and was ended; its open windows:\n  caption \"トメロ\", text");
+    EXPECT_FALSE(run.finished);
+    EXPECT_LT(GetTickCount() - start, 30000u);
+}
+
 TEST_F(TomeloExe, AVeryLongPathIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
 {
+    // Each pass sets the dpi through the registry, as in the test above.
+    SKIP_ON_WINDOWS("sets HKCU\\Control Panel\\Desktop\\LogPixels to choose the dpi, which works so only in a Wine prefix");
     Settings("DateFormat=\"'dated'\"\r\n");
     const std::wstring item = temp.Wide() + std::wstring(30000, L'x');
     for (DWORD dpi : {96u, 144u}) {
