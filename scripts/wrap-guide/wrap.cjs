@@ -47,9 +47,12 @@ function textIndent(line) {
 // A break between two lines is read back (by Notepad's reader and by the
 // guide test) as a blank exactly where a Latin character meets the break,
 // unless Japanese punctuation ends the line; a break is allowed only where
-// that gives the source's text back, and where no closing mark begins a
-// line and no opening mark ends one.
+// that gives the source's text back, where no closing mark begins a line
+// and no opening mark ends one, and outside a label in ［］.
 function breakAt(chars, at) {
+  // A control's label in ［］ stays on one line.
+  const before = chars.slice(0, at).join("");
+  if (before.lastIndexOf("［") > before.lastIndexOf("］")) return null;
   let end = at;
   let next = at;
   while (end > 0 && chars[end - 1] === " ") --end;
