@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 
 echo "== the CI workflow, linted"
 node scripts/workflow-lint/lint.cjs .github/workflows/*.yml
+echo "== the guide: the shipped texts are the wrap of docs/src (BudouX), and textlint passes"
+node scripts/wrap-guide/wrap.cjs --check
+(cd scripts/textlint && npx --no-install textlint --config .textlintrc.cjs ../../docs/src/readme.txt ../../docs/src/reference.txt)
 
 cmake --preset linux >/dev/null
 cmake --build --preset linux

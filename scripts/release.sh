@@ -57,6 +57,9 @@ build_release() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/tomelo-release.XXXXXX")
   mkdir -p "$work/src" "$out"
   git archive --format=tar "$commit" | tar -x -C "$work/src"
+  # The shipped guide must be the wrap of its source (BudouX, pinned); its
+  # own check also fails on a line that ends inside a phrase.
+  node "$here/scripts/wrap-guide/wrap.cjs" --check "$work/src" >/dev/null
 
   local preset triple stage zip
   for preset in win32 win64; do
@@ -74,6 +77,7 @@ build_release() {
     mkdir "$stage"
     cp "$work/src/build/$preset/tomelo.exe" "$stage/tomelo.exe"
     cp "$work/src/docs/readme.txt" "$stage/readme.txt"
+    cp "$work/src/docs/reference.txt" "$stage/reference.txt"
     cp "$work/src/LICENSE" "$stage/LICENSE"
     "$work/src/scripts/third-party-notices.sh" "$triple" | sed 's/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
     chmod 0644 "$stage"/*
@@ -83,7 +87,7 @@ build_release() {
     rm -f "$zip"
     # -X: no owner or extra time fields; -D: no folder entries; the order is
     # the order of the arguments.
-    (cd "$stage" && zip -X -D -9 -q "$zip" tomelo.exe readme.txt LICENSE THIRD-PARTY-NOTICES.txt)
+    (cd "$stage" && zip -X -D -9 -q "$zip" tomelo.exe readme.txt reference.txt LICENSE THIRD-PARTY-NOTICES.txt)
 
     echo "== $preset test kit"
     (cd "$work/src" && cmake --build --preset "$preset" >/dev/null)

@@ -16,6 +16,7 @@
 #include "DatedNames.h"
 #include "Fakes.h"
 #include "FormatDateTime.h"
+#include "CopyEngine.h"
 #include "Generations.h"
 #include "IniFile.h"
 #include "JapaneseEras.h"
@@ -38,6 +39,12 @@ std::filesystem::path GuidePath()
     return BesideTestProgram("readme.txt");
 }
 
+// The guide's appendix: the rules in full, shipped beside it.
+std::filesystem::path ReferencePath()
+{
+    return BesideTestProgram("reference.txt");
+}
+
 std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -49,7 +56,20 @@ std::string ReadGuide()
     return ReadFile(GuidePath());
 }
 
+std::string ReadReference()
+{
+    return ReadFile(ReferencePath());
+}
+
+// Both shipped texts, for the rules that hold for each.
+std::vector<std::pair<std::string, std::string>> ShippedTexts()
+{
+    return {{"readme.txt", ReadGuide()}, {"reference.txt", ReadReference()}};
+}
+
 const std::string kBom = "\xEF\xBB\xBF";
+
+std::string RunningText(const std::string& guide);
 
 // Lines without their CRLF, the byte-order mark left off.
 std::vector<std::string> Lines(const std::string& guide)
@@ -132,8 +152,9 @@ const DateTime kGuideMoment{2026, 3, 5, 14, 7, 9, 0};
 
 TEST(UserGuide, IsUtf8WithAByteOrderMarkAndCrlfLineEnds)
 {
-    const std::string guide = ReadGuide();
-    ASSERT_FALSE(guide.empty()) << "cannot read " << GuidePath().string();
+  for (const auto& [name, guide] : ShippedTexts()) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(guide.empty()) << "cannot read " << name;
     EXPECT_EQ(guide.compare(0, kBom.size(), kBom), 0) << "Notepad needs the byte-order mark";
     EXPECT_EQ(guide.substr(guide.size() - 2), "\r\n");
     for (std::size_t i = 0; i < guide.size(); ++i) {
@@ -145,11 +166,12 @@ TEST(UserGuide, IsUtf8WithAByteOrderMarkAndCrlfLineEnds)
         }
     }
     EXPECT_EQ(guide.find('\t'), std::string::npos) << "tabs break the table in Notepad";
+  }
 }
 
 TEST(UserGuide, EveryExampleOfThePatternTableIsWhatTheFormatterGives)
 {
-    const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
+    const std::vector<Row> rows = PatternTable(Lines(ReadReference()));
     ASSERT_GE(rows.size(), 20u);
     const FormatSettings fs = JapaneseWindows();
     for (const Row& row : rows)
@@ -159,7 +181,7 @@ TEST(UserGuide, EveryExampleOfThePatternTableIsWhatTheFormatterGives)
 TEST(UserGuide, ThePatternTableShowsTheElementsUsersNeed)
 {
     std::set<std::string> patterns;
-    for (const Row& row : PatternTable(Lines(ReadGuide())))
+    for (const Row& row : PatternTable(Lines(ReadReference())))
         patterns.insert(row.pattern);
     for (const char* element : {"yyyy", "yy", "mm", "dd", "m", "d", "hh", "nn", "ss", "mmm", "mmmm", "ddd", "dddd",
                                 "g", "gg", "e", "ee", "h:m", "'yyyy'", "yyyy-mm-dd", "hhmm", "hh時mm分"})
@@ -175,10 +197,13 @@ TEST(UserGuide, NamesThisVersionTheSettingsKeysAndTheForbiddenCharacters)
     EXPECT_NE(guide.find("tomelo-" + version + "-win32.zip"), std::string::npos);
     EXPECT_NE(guide.find("\r\n" + version + " "), std::string::npos) << "no entry in the version history";
     EXPECT_NE(guide.find("バージョン    " + version + "\r\n"), std::string::npos) << "not in the header";
+    const std::string reference = ReadReference();
+    EXPECT_NE(reference.find("トメロ Ver" + version), std::string::npos);
     for (const char* key : {"[Section]", "HistoryType=", "DateAddPosition=", "DateFormat=", "AskOverWrite=",
                             "NormalPosTop=", "NormalPosLeft=", "StayOnTop="})
-        EXPECT_NE(guide.find(key), std::string::npos) << key;
+        EXPECT_NE(reference.find(key), std::string::npos) << key;
     EXPECT_NE(guide.find(R"(\ / : * ? " < > |)"), std::string::npos);
+    EXPECT_NE(reference.find(R"(\ / : * ? " < > |)"), std::string::npos);
 }
 
 // The mark of a row whose result no file or folder name can hold.
@@ -191,7 +216,7 @@ bool CannotBeAName(const std::string& text)
 
 TEST(UserGuide, APatternRowIsMarkedUnusableExactlyWhenItsResultCannotBeAName)
 {
-    const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
+    const std::vector<Row> rows = PatternTable(Lines(ReadReference()));
     ASSERT_GE(rows.size(), 20u);
     const FormatSettings fs = JapaneseWindows();
     for (const Row& row : rows) {
@@ -214,7 +239,7 @@ bool OneLetterOnly(const std::string& pattern, char letter)
 
 TEST(UserGuide, ThePatternTableShowsEveryElementTheFormatterReads)
 {
-    const std::vector<Row> rows = PatternTable(Lines(ReadGuide()));
+    const std::vector<Row> rows = PatternTable(Lines(ReadReference()));
     const FormatSettings fs = JapaneseWindows();
     for (char letter = 'A'; letter <= 'z'; ++letter) {
         if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
@@ -304,7 +329,12 @@ std::size_t TextIndent(const std::string& line)
 
 TEST(UserGuide, LinesBreakBetweenPhrasesNeverInsideAWordOrBeforeAClosingMark)
 {
-    const std::vector<std::string> lines = Lines(ReadGuide());
+  // Where a break falls inside a BudouX phrase is checked by the wrap's own
+  // check (scripts/wrap-guide/wrap.cjs --check, run by ./test.sh and the
+  // release); these rules hold whatever the segmenter says.
+  for (const auto& [name, text] : ShippedTexts()) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = Lines(text);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string& next = lines[i + 1];
@@ -323,17 +353,29 @@ TEST(UserGuide, LinesBreakBetweenPhrasesNeverInsideAWordOrBeforeAClosingMark)
                 << "a katakana word is broken:\n" << line << "\n" << next;
         }
     }
+  }
 }
 
-TEST(UserGuide, EveryLineFitsInEightyColumns)
+// 36 full-width characters, 72 half-width: the width that the wrap keeps.
+TEST(UserGuide, EveryLineFitsInSeventyTwoColumns)
 {
-    for (const std::string& line : Lines(ReadGuide()))
-        EXPECT_LE(DisplayWidth(line), 80u) << line;
+    for (const auto& [name, text] : ShippedTexts())
+        for (const std::string& line : Lines(text))
+            EXPECT_LE(DisplayWidth(line), 72u) << name << ": " << line;
+}
+
+// The user's part of the guide stays short; the rules in full are in the
+// appendix.
+TEST(UserGuide, TheUsersPartIsShortAndNamesTheAppendix)
+{
+    EXPECT_LE(Lines(ReadGuide()).size(), 420u);
+    EXPECT_NE(RunningText(ReadGuide()).find("reference.txt"), std::string::npos);
 }
 
 TEST(UserGuide, UsesOneFormOfEachWord)
 {
-    const std::string guide = ReadGuide();
+  for (const auto& [name, guide] : ShippedTexts()) {
+    SCOPED_TRACE(name);
     // The long-vowel mark, as Windows writes these words now.
     for (const std::string word : {"エクスプローラ", "コンピュータ"}) {
         for (std::size_t at = guide.find(word); at != std::string::npos; at = guide.find(word, at + 1))
@@ -343,6 +385,14 @@ TEST(UserGuide, UsesOneFormOfEachWord)
     EXPECT_EQ(guide.find("ドラッグ&ドロップ"), std::string::npos) << "written ドラッグ＆ドロップ";
     // Windows has its own 設定; ours is the program's window.
     EXPECT_EQ(guide.find("設定画面"), std::string::npos) << "written トメロの画面";
+    // Undo is 元に戻す, as the Explorer says; a start value is 初期値.
+    EXPECT_EQ(guide.find("取り消"), std::string::npos) << "written 元に戻す";
+    EXPECT_EQ(guide.find("最初の値"), std::string::npos) << "written 初期値";
+    EXPECT_EQ(guide.find("Windows のコピーの画面"), std::string::npos) << "画面 is トメロ's; Windows has dialogs";
+    // A full-width colon after Japanese text.
+    for (const std::string word : {"とき:", "には:", "用:", "アップ:"})
+        EXPECT_EQ(guide.find(word), std::string::npos) << word;
+  }
 }
 
 // The wide string literals of a layout header, their "(&X)" left off.
@@ -370,7 +420,7 @@ TEST(UserGuide, EveryControlItQuotesIsOnTheWindows)
     }
     ASSERT_TRUE(labels.count("日付でフォルダを作成する")) << "the layouts are not read right";
     // A control of ours is quoted in ［］; Windows' own words in 「」.
-    const std::string guide = ReadGuide();
+    const std::string guide = ReadGuide() + ReadReference();
     const std::string open = "［";
     const std::string close = "］";
     std::set<std::string> quoted;
@@ -391,7 +441,7 @@ TEST(UserGuide, EveryControlItQuotesIsOnTheWindows)
 
 TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
 {
-    const std::vector<std::string> lines = Lines(ReadGuide());
+    const std::vector<std::string> lines = Lines(ReadReference());
     std::size_t at = 0;
     while (at < lines.size() && lines[at].find("[Section]") == std::string::npos)
         ++at;
@@ -455,8 +505,8 @@ TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
     const FormatSettings fs = JapaneseWindows();
     const DateContext ctx{clock, fs};
     // An example of a row names the position it is meant for.
-    const std::string atEnd = "［ファイルの最後］用: ";
-    const std::string atStart = "［ファイルの先頭］用: ";
+    const std::string atEnd = "［ファイルの最後］用：";
+    const std::string atStart = "［ファイルの先頭］用：";
     int examples = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 3u) << "row " << i;
@@ -538,7 +588,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
 
 TEST(UserGuide, SaysHowALongPathIsShownAndWhereANameEnds)
 {
-    const std::string text = RunningText(ReadGuide());
+    const std::string text = RunningText(ReadReference());
     const std::string lines = "長いパスは \\ の後ろで " + std::to_string(kPathLineUnits) + " 文字以内の行に分け、" +
                               std::to_string(kMostPathLines) + " 行を超えるときは最初の " +
                               std::to_string(kHeadPathLines) + " 行と最後の " + std::to_string(kTailPathLines) +
@@ -549,7 +599,7 @@ TEST(UserGuide, SaysHowALongPathIsShownAndWhereANameEnds)
 
 TEST(UserGuide, AVerbatimPathIsTakenInItsOrdinaryFormOnlyWhenThatNamesTheSameItem)
 {
-    const std::string text = RunningText(ReadGuide());
+    const std::string text = RunningText(ReadReference());
     EXPECT_NE(text.find(R"(\\?\C:\… や \\?\UNC\server\share\… の形のパスは、C:\… や \\server\share\… と)"
                         "同じものを指すときだけ、その形に直して扱います。"),
               std::string::npos);
@@ -593,7 +643,7 @@ std::vector<std::string> ReservedNamesOfTheGuide(const std::string& text)
 
 TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
 {
-    const std::string text = RunningText(ReadGuide());
+    const std::string text = RunningText(ReadReference());
     const std::vector<std::string> names = ReservedNamesOfTheGuide(text);
     ASSERT_EQ(names.size(), 32u) << "the list is not read right";
     for (const std::string& name : names) {
@@ -646,7 +696,7 @@ TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
                                                 {"C:\\Docs\\2026-03-04", true},
                                                 {"C:\\Docs\\2026-03-04 old", true}};
     EXPECT_EQ(Kept(matches, "yyyy-mm-dd"), (std::vector<std::string>{"2026", "2026-03", "2026-03-04 old"}));
-    EXPECT_NE(text.find("yyyy-mm-dd なら 2026-03-04 は含みませんが、2026、2026-03、2026-03-04 old は含みます。"),
+    EXPECT_NE(text.find("yyyy-mm-dd なら 2026-03-04 は外し、2026、2026-03、2026-03-04 old は外しません。"),
               std::string::npos);
 }
 
@@ -664,20 +714,45 @@ TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDated
     EXPECT_NE(text.find("一度に渡すと、最初の memo_v1.doc だけにコピーを作ります。"), std::string::npos);
 }
 
-// The guide's sections, in the order a Japanese freeware readme has them.
-TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
+std::vector<std::string> Sections(const std::string& text)
 {
     std::vector<std::string> sections;
-    for (const std::string& line : Lines(ReadGuide()))
+    for (const std::string& line : Lines(text))
         if (line.compare(0, std::string("■ ").size(), "■ ") == 0)
             sections.push_back(line.substr(std::string("■ ").size()));
+    return sections;
+}
+
+// The guide's sections, in the order a Japanese freeware readme has them,
+// the version history last.
+TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
+{
     const std::vector<std::string> expected = {"概要",     "動作環境",     "ファイル構成", "インストール",
                                                "アンインストール", "使い方", "設定", "注意事項",
-                                               "メッセージ一覧", "免責事項", "更新履歴", "詳細"};
-    EXPECT_EQ(sections, expected);
+                                               "メッセージ一覧", "免責事項", "更新履歴"};
+    EXPECT_EQ(Sections(ReadGuide()), expected);
     const std::string guide = ReadGuide();
-    for (const char* field : {"ソフト名", "バージョン", "公開日", "動作環境", "種別", "ライセンス"})
-        EXPECT_LT(guide.find(field), guide.find("■ 概要")) << field << " is not in the header";
+    for (const char* field : {"ソフト名", "バージョン", "公開日", "作者", "動作環境", "種別", "ライセンス", "連絡先",
+                              "配布元"})
+        EXPECT_LT(guide.find("  " + std::string(field) + " "), guide.find("■ 概要")) << field << " is not in the header";
+    // The project's own pages, named as such: no address is made up.
+    EXPECT_NE(guide.find("連絡先        このプロジェクトの Issues のページ"), std::string::npos);
+    EXPECT_NE(guide.find("配布元        このプロジェクトの Releases のページ"), std::string::npos);
+    EXPECT_EQ(guide.find("http"), std::string::npos);
+    // The disclaimer in the standard wording of Japanese licences.
+    EXPECT_NE(RunningText(guide).find("商品性、特定目的への適合性および権利の非侵害"), std::string::npos);
+}
+
+// The appendix holds what moved out of the user's part.
+TEST(UserGuide, TheReferenceHoldsTheRulesInFull)
+{
+    const std::vector<std::string> expected = {"日付の付き方", "ワイルドカード", "日付のパターン", "使えないフォーマット",
+                                               "tomelo.ini", "パスの長さ", "名前に使えないもの",
+                                               "メッセージの中のパス", "トメロの画面"};
+    EXPECT_EQ(Sections(ReadReference()), expected);
+    const std::string text = RunningText(ReadReference());
+    for (const char* subject : {"サロゲート", "元号", "フォント", "8.3 形式"})
+        EXPECT_NE(text.find(subject), std::string::npos) << subject;
 }
 
 // Every "→" example of the guide, with what it was made with.
@@ -708,6 +783,9 @@ const Example kExamples[] = {
     // day too.
     {"yyyy.mm.dd", Mode::End, "資料", "資料2026.03.05"},
     {"yyyy.mm.dd", Mode::End, "資料2026.03.05", "資料2026.032026.03.06.05", 6},
+    // The same at the start of the name.
+    {"yyyy.mm.dd", Mode::Start, "資料", "2026.03.05資料"},
+    {"yyyy.mm.dd", Mode::Start, "2026.03.05資料", "2026.03.06.05資料", 6},
     // Two dated files that meet in one name: one batch dates the first.
     {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
     {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
@@ -740,7 +818,7 @@ TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
 TEST(UserGuide, EveryArrowExampleIsOneOfTheCheckedOnes)
 {
     std::set<std::pair<std::string, std::string>> shown;
-    for (const std::string& line : Lines(ReadGuide())) {
+    for (const std::string& line : Lines(ReadGuide() + ReadReference())) {
         const std::size_t arrow = line.find(" → ");
         // An arrow between quoted words walks through menus.
         if (arrow == std::string::npos || line.find("「") != std::string::npos || line.find("［") != std::string::npos)
@@ -758,6 +836,104 @@ TEST(UserGuide, EveryArrowExampleIsOneOfTheCheckedOnes)
         EXPECT_TRUE(checked.count({source, expected})) << source << " → " << expected << " is not checked";
     for (const auto& [source, expected] : checked)
         EXPECT_TRUE(shown.count({source, expected})) << source << " → " << expected << " is not in the guide";
+}
+
+// The cautions of the guide, each tied to what the engine does.
+class UserGuideCautions : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+
+    const FixedClock clock{kGuideMoment};
+    const FormatSettings fs = JapaneseWindows();
+    const DateContext ctx{clock, fs};
+    const std::string text = RunningText(ReadGuide());
+};
+
+TEST_F(UserGuideCautions, ADotInTheFormatSplitsTheNameInFileNameModeOnly)
+{
+    EXPECT_NE(text.find("フォーマットに . を含めると、日付の . が拡張子の区切りとみなされます。"), std::string::npos);
+    EXPECT_NE(text.find("［ファイル名に日付をつける］では . を含まないフォーマットを使ってください。"
+                        "［日付でフォルダを作成する］では問題ありません。"),
+              std::string::npos);
+    // Folder mode: the date text is the folder's whole name.
+    EXPECT_EQ(MakeFolderName("yyyy.mm.dd", ctx), "2026.03.05");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料", "yyyy.mm.dd", 0, ctx), "2026.03.05資料");
+    EXPECT_EQ(ExtractFileExt("2026.03.05資料"), ".05資料") << "the name is split at its last dot";
+}
+
+TEST_F(UserGuideCautions, AFormatSuchAsNulIsRefusedPerMode)
+{
+    EXPECT_NE(text.find("'NUL' でも report.doc からは使える名前 reportNUL.doc ができ、コピーを作ります。"),
+              std::string::npos);
+    EXPECT_NE(text.find("［日付でフォルダを作成する］：日付フォルダの名前にならないフォーマットでは、何も作りません。"),
+              std::string::npos);
+    // File-name mode: the date text passes, and the dated name is usable.
+    HistoryType = false;
+    DateAddPosition = 1;
+    FakeSystem fileMode;
+    EXPECT_FALSE(RefuseUnusableFormat("'NUL'", fileMode.system));
+    EXPECT_TRUE(fileMode.shell.messages.empty());
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", 1, ctx), "reportNUL.doc");
+    EXPECT_TRUE(IsUsableName("reportNUL.doc"));
+    // Folder mode: NUL is no folder's name.
+    HistoryType = true;
+    FakeSystem folderMode;
+    EXPECT_TRUE(RefuseUnusableFormat("'NUL'", folderMode.system));
+    ASSERT_EQ(folderMode.shell.messages.size(), 1u);
+    EXPECT_NE(folderMode.shell.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
+}
+
+TEST_F(UserGuideCautions, AFormatWithoutSeparatorsCannotTellADigitFromADate)
+{
+    EXPECT_NE(text.find("*.doc が 資料.doc、資料2.doc、資料20260301.doc に一致すると、資料20260301.doc は 資料.doc "
+                        "の前のコピーとして外します。"),
+              std::string::npos);
+    EXPECT_NE(text.find("コピーの名前が 資料.doc のコピーと同じ 資料20260305.doc になるので、コピーを作りません"),
+              std::string::npos);
+    EXPECT_NE(text.find("_yyyymmdd なら 資料2_20260305.doc ができます。"), std::string::npos);
+    HistoryType = false;
+    DateAddPosition = 1;
+    const std::vector<WildcardMatch> matches = {
+        {"C:\\Docs\\資料.doc"}, {"C:\\Docs\\資料2.doc"}, {"C:\\Docs\\資料20260301.doc"}};
+    const FakeFileNames names;
+    const std::vector<bool> earlier = EarlierGenerations(matches, "yyyymmdd", ctx, names);
+    EXPECT_EQ(earlier, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "_yyyymmdd", 1, ctx), "資料2_20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "_yyyymmdd", 1, ctx), "資料_20260305.doc");
+}
+
+TEST_F(UserGuideCautions, ADatedNameCanBeAnUnrelatedOriginal)
+{
+    EXPECT_NE(text.find("確認のダイアログが示すファイルを確かめてください。"), std::string::npos);
+    EXPECT_NE(text.find("scan1.pdf のコピーの名前は scan20260305.pdf です。"), std::string::npos);
+    EXPECT_EQ(MakeDatedName("C:\\Scans\\scan1.pdf", "yyyymmdd", 1, ctx), "scan20260305.pdf");
+}
+
+TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
+{
+    EXPECT_NE(text.find("1 回目のあとで元から削除したファイルや名前を変えたファイルは、コピーに残ったままです。"),
+              std::string::npos);
+    EXPECT_NE(text.find("途中でキャンセルすると、それまでにコピーしたファイルは残ります。トメロが消すのは、"
+                        "そのとき作って空のまま残った日付フォルダだけです。"),
+              std::string::npos);
+    EXPECT_NE(text.find("トメロは古いコピーを消しません。"), std::string::npos);
+    EXPECT_NE(text.find("バックアップにはなりません。"), std::string::npos);
+    EXPECT_NE(text.find("一つの tomelo.ini を使う"), std::string::npos);
+    // A folder's second copy goes onto the first: the copy's destination is
+    // the dated folder's parent, never the dated folder itself.
+    HistoryType = false;
+    DateAddPosition = 1;
+    FakeSystem fake;
+    fake.shell.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
+    fake.shell.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
+    CopyWithDatedName("C:\\Docs\\資料", "資料2004-02-14", true, fake.system);
+    ASSERT_EQ(fake.shell.requests.size(), 1u);
+    EXPECT_EQ(fake.shell.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
+    EXPECT_EQ(fake.shell.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
+    EXPECT_EQ(fake.shell.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
 }
 
 }  // namespace
