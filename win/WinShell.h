@@ -11,6 +11,7 @@ public:
     bool MakeDirectory(const std::string& path) override;
     bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
+    std::string FinalPath(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
 

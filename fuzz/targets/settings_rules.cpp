@@ -92,6 +92,7 @@ public:
     std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
     bool MakeDirectory(const std::string&) override { return false; }
     std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
+    std::string FinalPath(const std::string&) override { return {}; }
     bool RemoveEmptyFolder(const std::string&) override { return false; }
     ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}
