@@ -31,6 +31,10 @@ inline constexpr char kRootFoldersSentence[] =
     "次の指定はドライブまたは共有のルートの中のフォルダに一致しましたが、フォルダはワイルドカードではコピーしません。";
 inline constexpr char kMeetingSentence[] =
     "次の項目は、日付を付けた名前がほかの項目のコピーと同じになるため、コピーを作成しませんでした。";
+inline constexpr char kLinkLoopSentence[] =
+    "次のリンクは、コピーするフォルダ自身またはその上のフォルダを指すため、コピーを作成できませんでした。";
+inline constexpr char kLinkInsideLoopSentence[] =
+    "次のリンクは、そのリンクを含むフォルダを指すため、コピーを作成できませんでした。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.
