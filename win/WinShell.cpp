@@ -58,10 +58,18 @@ bool WinShell::RemoveEmptyFolder(const std::string& path)
 
 std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
 {
+    const std::wstring folder = Utf8ToWide(path) + L"\\";
     std::vector<FolderEntry> entries;
-    for (const FoundEntry& found : FindEntries(Utf8ToWide(path) + L"\\*")) {
+    for (const FoundEntry& found : FindEntries(folder + L"*")) {
         // Only measured: U+FFFD takes the unit of a lone surrogate.
-        entries.push_back(FolderEntry{WideToUtf8(found.name), found.isFolder});
+        FolderEntry entry{WideToUtf8(found.name), found.isDirectory};
+        if (found.isLink) {
+            // The shell's copy follows it; one that leads nowhere it cannot.
+            entry.isLink = true;
+            entry.target = FinalPathOf(folder + found.name);
+            entry.isFolder = !entry.target.empty();
+        }
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
