@@ -21,15 +21,19 @@ std::string NameList(const std::string& path)
     return list;
 }
 
-// Tells the user and gives true when the copy cannot be made for a path
-// that is too long; then nothing at all is made for the item.
-bool RefusedForLength(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
+// Tells the user and gives true when the copy cannot be made, for a link
+// that would make it endless or a path that is too long; then nothing at
+// all is made for the item.
+bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
                       const std::string& destination, const System& sys)
 {
-    const std::string tooLong = TooLongPathOfCopy(source, sourceIsFolder, folderToMake, destination, sys);
-    if (tooLong.empty())
-        return false;
-    WarnNaming(sys.shell, kTooLongSentence, tooLong);
+    const CopyObstacle obstacle = ObstacleToCopy(source, sourceIsFolder, folderToMake, destination, sys);
+    switch (obstacle.kind) {
+    case CopyObstacle::Kind::None: return false;
+    case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.shell, kLinkLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::LinkAboveItself: WarnNaming(sys.shell, kLinkInsideLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::TooLong: WarnNaming(sys.shell, kTooLongSentence, obstacle.path); break;
+    }
     return true;
 }
 
@@ -84,7 +88,7 @@ ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys
     ShellResult result;
     if (HistoryType) {
         const std::string dateFolder = ExtractFilePath(path) + MakeFolderName(pattern, sys);
-        if (RefusedForLength(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
+        if (RefusedByMeasure(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
             return ItemOutcome::GoOn;
         result = CopyIntoDateFolder(path, MakeFolderName(pattern, sys), exists, sys);
     } else {
@@ -98,12 +102,7 @@ ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys
             return ItemOutcome::GoOn;
         }
         const std::string destination = ExtractFilePath(path) + newName;
-        // Within the path's limit, yet more than one name may hold.
-        if (Utf16Length(newName) > kMaxNameUnits) {
-            WarnNaming(sys.shell, kTooLongSentence, destination);
-            return ItemOutcome::GoOn;
-        }
-        if (RefusedForLength(path, isFolder, "", destination, sys))
+        if (RefusedByMeasure(path, isFolder, "", destination, sys))
             return ItemOutcome::GoOn;
         if (exists && RefusedForKind(destination, isFolder, sys))
             return ItemOutcome::GoOn;

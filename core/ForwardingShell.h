@@ -11,6 +11,7 @@ public:
     bool RemoveEmptyFolder(const std::string& p) override { return inner_.RemoveEmptyFolder(p); }
     std::vector<FolderEntry> ListFolder(const std::string& p) override { return inner_.ListFolder(p); }
     bool CanReadFolder(const std::string& p) override { return inner_.CanReadFolder(p); }
+    std::string FinalPath(const std::string& p) override { return inner_.FinalPath(p); }
     ShellResult FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
     void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
     void SetDialogOwner(std::uintptr_t window) override { inner_.SetDialogOwner(window); }

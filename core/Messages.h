@@ -39,6 +39,10 @@ inline constexpr char kUnreadableFolderSentence[] = "次のフォルダの中を
 inline constexpr char kElevatedDriveSentence[] =
     "次の項目のドライブは、管理者として実行しているトメロからは見えないため、コピーを作成できませんでした。"
     "トメロを通常の権限で起動してください。";
+inline constexpr char kLinkLoopSentence[] =
+    "次のリンクは、コピーするフォルダ自身またはその上のフォルダを指すため、コピーを作成できませんでした。";
+inline constexpr char kLinkInsideLoopSentence[] =
+    "次のリンクは、そのリンクを含むフォルダを指すため、コピーを作成できませんでした。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.

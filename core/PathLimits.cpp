@@ -1,5 +1,9 @@
 #include "PathLimits.h"
 
+#include <set>
+#include <vector>
+
+#include "PathParts.h"
 #include "Utf8.h"
 
 namespace {
@@ -20,34 +24,149 @@ const std::string* TooLongEnd(const std::string& from, const std::string& to, bo
     return nullptr;
 }
 
-// Depth first, so the first path found too long is the one to name.
-std::string TooLongInside(const std::string& source, const std::string& destination, const System& sys)
+// Final paths come from the file system's own names, so they differ at
+// most in the case of ASCII letters (a drive's letter, say).
+std::string Folded(std::string_view path)
 {
-    for (const FolderEntry& entry : sys.shell.ListFolder(source)) {
-        const std::string from = source + "\\" + entry.name;
-        const std::string to = destination + "\\" + entry.name;
-        if (const std::string* tooLong = TooLongEnd(from, to, entry.isFolder))
-            return *tooLong;
-        if (entry.isFolder) {
-            if (std::string deep = TooLongInside(from, to, sys); !deep.empty())
-                return deep;
+    std::string folded(path);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+// Whether a link to target leads to folder or to a folder above it: target
+// is folder, or a beginning of it that ends a component. Both are final
+// paths; a root keeps its backslash (C:\ is above C:\work).
+bool LeadsAtOrAbove(const std::string& target, const std::string& folder)
+{
+    std::string_view above = target;
+    while (!above.empty() && above.back() == '\\')
+        above.remove_suffix(1);
+    if (above.empty())
+        return false;
+    const std::string a = Folded(above);
+    const std::string f = Folded(folder);
+    return f.starts_with(a) && (f.size() == a.size() || f[a.size()] == '\\');
+}
+
+// The tree of a folder item as the shell's copy walks it: depth first,
+// every link to a folder followed. It stops at the first link that would
+// make the copy endless, and keeps the first path too long on the way.
+class CopyWalk {
+public:
+    CopyWalk(const std::string& item, const System& sys) : sys_(sys) { stretches_.push_back({item, {}, {}}); }
+
+    void Walk(const std::string& from, const std::string& to)
+    {
+        for (const FolderEntry& entry : sys_.shell.ListFolder(from)) {
+            const std::string fromEntry = from + "\\" + entry.name;
+            const std::string toEntry = to + "\\" + entry.name;
+            if (tooLong.empty()) {
+                if (const std::string* end = TooLongEnd(fromEntry, toEntry, entry.isFolder))
+                    tooLong = *end;
+            }
+            if (!entry.isFolder)
+                continue;
+            if (entry.isLink) {
+                loop.kind = LoopOf(entry.target, from);
+                if (loop.kind != CopyObstacle::Kind::None) {
+                    loop.path = fromEntry;
+                    return;
+                }
+                // A folder that two links lead to is copied twice, and ends
+                // both times; measured once, the walk ends soon however the
+                // links cross.
+                if (!walked_.insert(Folded(entry.target)).second)
+                    continue;
+            }
+            // Its search pattern would be too long to list it: it is too long
+            // itself, and so is all below it.
+            if (AtLeast(fromEntry, kMaxListedFolderUnits))
+                continue;
+            if (entry.isLink)
+                stretches_.push_back({fromEntry, entry.target, from});
+            Walk(fromEntry, toEntry);
+            if (entry.isLink)
+                stretches_.pop_back();
+            if (loop.kind != CopyObstacle::Kind::None)
+                return;
         }
     }
-    return std::string();
-}
+
+    CopyObstacle loop;     // the first link that makes the copy endless
+    std::string tooLong;   // the first path too long
+
+private:
+    // A part of the walk reached by ordinary folders from its start (the
+    // item, or a link followed): each folder in it has the final path of
+    // the start, then the names walked since.
+    struct Stretch {
+        std::string from;
+        std::string final;
+        std::string linkHolder;   // the folder of the link it starts at
+    };
+
+    std::string FinalPathIn(Stretch& stretch, const std::string& from)
+    {
+        // The item's own final path is asked for only once a link is met,
+        // so that an ordinary tree costs nothing more.
+        if (stretch.final.empty()) {
+            stretch.final = sys_.shell.FinalPath(stretch.from);
+            if (stretch.final.empty())
+                stretch.final = stretch.from;
+        }
+        return stretch.final + from.substr(stretch.from.size());
+    }
+
+    // Whether a link in the folder from, leading to target, makes the copy
+    // endless: target is the item or above it, or at or above a folder that
+    // the walk is inside of. Of each stretch, the deepest folder walked
+    // stands for all of it: what is above one of them is above that one.
+    CopyObstacle::Kind LoopOf(const std::string& target, const std::string& from)
+    {
+        if (LeadsAtOrAbove(target, FinalPathIn(stretches_.front(), stretches_.front().from)))
+            return CopyObstacle::Kind::LinkAboveItem;
+        for (std::size_t i = 0; i < stretches_.size(); ++i) {
+            const std::string& deepest = i + 1 < stretches_.size() ? stretches_[i + 1].linkHolder : from;
+            if (LeadsAtOrAbove(target, FinalPathIn(stretches_[i], deepest)))
+                return CopyObstacle::Kind::LinkAboveItself;
+        }
+        return CopyObstacle::Kind::None;
+    }
+
+    const System& sys_;
+    std::vector<Stretch> stretches_;
+    std::set<std::string> walked_;   // folded final paths of the links' folders
+};
 
 } // namespace
 
-std::string TooLongPathOfCopy(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
-                              const std::string& destination, const System& sys)
+CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
+                            const std::string& destination, const System& sys)
 {
-    if (AtLeast(source, kMaxPathUnits))
-        return source;
-    if (!folderToMake.empty() && AtLeast(folderToMake, kMaxFolderPathUnits))
-        return folderToMake;
-    if (const std::string* tooLong = TooLongEnd(source, destination, sourceIsFolder))
-        return *tooLong;
-    if (sourceIsFolder)
-        return TooLongInside(source, destination, sys);
-    return std::string();
+    std::string tooLong;
+    // A dated name within the path's limit may yet be more than a name holds.
+    if (Utf16Length(ExtractFileName(destination)) > kMaxNameUnits)
+        tooLong = destination;
+    else if (AtLeast(source, kMaxPathUnits))
+        tooLong = source;
+    else if (!folderToMake.empty() && AtLeast(folderToMake, kMaxFolderPathUnits))
+        tooLong = folderToMake;
+    else if (const std::string* end = TooLongEnd(source, destination, sourceIsFolder))
+        tooLong = *end;
+    // Walked whenever it can be listed: an endless copy is the thing to say,
+    // whatever else is too long.
+    if (sourceIsFolder && !AtLeast(source, kMaxListedFolderUnits)) {
+        CopyWalk walk(source, sys);
+        walk.Walk(source, destination);
+        if (walk.loop.kind != CopyObstacle::Kind::None)
+            return walk.loop;
+        if (tooLong.empty())
+            tooLong = walk.tooLong;
+    }
+    if (tooLong.empty())
+        return {};
+    return {CopyObstacle::Kind::TooLong, tooLong};
 }

@@ -38,9 +38,16 @@ struct ShellResult {
 // One entry of a folder, as a listing reports it.
 struct FolderEntry {
     std::string name;
-    // A folder to look into; links to elsewhere are not, so that a listing
-    // of a tree always ends.
+    // A folder to look into: an ordinary folder, or a link that leads to
+    // one, since the shell's copy follows links and copies what they lead to.
     bool isFolder = false;
+    // A link to a folder: a directory symbolic link or a junction (or, under
+    // Wine, a host's symlink).
+    bool isLink = false;
+    // Where a link leads: the final path of that folder in its ordinary form
+    // (no \\?\); empty when it cannot be opened, and then the link is no
+    // folder to look into.
+    std::string target = {};
 };
 
 // What the copy engine asks of the machine. The owner of every dialog is the
@@ -60,6 +67,9 @@ public:
     // Whether the folder's entries can be read: an empty folder can, one
     // whose access is denied cannot, and both list as nothing.
     virtual bool CanReadFolder(const std::string& path) = 0;
+    // The final path of an existing item, every link on the way followed, in
+    // its ordinary form; empty when it cannot be opened.
+    virtual std::string FinalPath(const std::string& path) = 0;
     virtual ShellResult FileOperation(const ShellRequest& request) = 0;
     virtual void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) = 0;
     // The window (a handle, as a number) that owns the dialogs from now on;

@@ -15,9 +15,14 @@ std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
         if (IsDotEntry(record.cFileName))
             continue;
         const DWORD attributes = record.dwFileAttributes;
-        const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        const bool directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        const bool reparse = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         const bool hidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-        entries.push_back(FoundEntry{record.cFileName, folder, hidden});
+        // The tag is in dwReserved0 where the reparse attribute is set. Other
+        // tags (a cloud file's placeholder) leave the folder its own contents.
+        const DWORD tag = reparse ? record.dwReserved0 : 0;
+        const bool link = directory && reparse && (tag == 0 || IsReparseTagNameSurrogate(tag));
+        entries.push_back(FoundEntry{record.cFileName, directory && !reparse, hidden, directory, link});
     } while (FindNextFileW(search.Get(), &record));
     return entries;
 }

@@ -4,10 +4,16 @@
 
 struct FoundEntry {
     std::wstring name;
-    // A folder to look into: a link to elsewhere is not, so a walk ends.
+    // A folder without a reparse point: what a wildcard takes for a folder
+    // (a link to one is none).
     bool isFolder = false;
     // Hidden or system: not an item that a user means by a wildcard.
     bool hidden = false;
+    // A folder, whatever stands in it: a link's folder too.
+    bool isDirectory = false;
+    // A folder that stands for another: a directory symbolic link, a
+    // junction, or a host's symlink, which Wine lists with no tag.
+    bool isLink = false;
 };
 
 // Every entry that the file search finds for pattern (a folder followed by

@@ -7,6 +7,41 @@
 #include "FindEntries.h"
 #include "WinText.h"
 
+namespace {
+
+// Where path leads: opened without FILE_FLAG_OPEN_REPARSE_POINT, a link
+// opens what it leads to (FILE_FLAG_BACKUP_SEMANTICS opens a folder at
+// all), and the handle's final path names that. Empty when it cannot be
+// opened.
+std::string FinalPathOf(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n >= final.size()) {
+        // Too small: n is the size needed, its closing zero included.
+        final.resize(n);
+        n = GetFinalPathNameByHandleW(file, final.data(), n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    CloseHandle(file);
+    if (n == 0 || n >= final.size())
+        return {};
+    final.resize(n);
+    // Written as the walk's paths are: C:\... for \\?\C:\..., and
+    // \\server\share\... for \\?\UNC\server\share\....
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+        final.replace(0, 8, L"\\\\");
+    else if (final.starts_with(L"\\\\?\\"))
+        final.erase(0, 4);
+    return WideToUtf8(final);
+}
+
+} // namespace
+
 std::uint32_t WinShell::FileAttributes(const std::string& path)
 {
     return GetFileAttributesW(Utf8ToWide(path).c_str());
@@ -25,10 +60,18 @@ bool WinShell::RemoveEmptyFolder(const std::string& path)
 
 std::vector<FolderEntry> WinShell::ListFolder(const std::string& path)
 {
+    const std::wstring folder = Utf8ToWide(path) + L"\\";
     std::vector<FolderEntry> entries;
-    for (const FoundEntry& found : FindEntries(Utf8ToWide(path) + L"\\*")) {
+    for (const FoundEntry& found : FindEntries(folder + L"*")) {
         // Only measured: U+FFFD takes the unit of a lone surrogate.
-        entries.push_back(FolderEntry{WideToUtf8(found.name), found.isFolder});
+        FolderEntry entry{WideToUtf8(found.name), found.isDirectory};
+        if (found.isLink) {
+            // The shell's copy follows it; one that leads nowhere it cannot.
+            entry.isLink = true;
+            entry.target = FinalPathOf(folder + found.name);
+            entry.isFolder = !entry.target.empty();
+        }
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -39,6 +82,11 @@ bool WinShell::CanReadFolder(const std::string& path)
     const FindHandle search(FindFirstFileExW((Utf8ToWide(path) + L"\\*").c_str(), FindExInfoBasic, &record,
                                              FindExSearchNameMatch, nullptr, 0));
     return search.Get() != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+std::string WinShell::FinalPath(const std::string& path)
+{
+    return FinalPathOf(Utf8ToWide(path));
 }
 
 ShellResult WinShell::FileOperation(const ShellRequest& request)

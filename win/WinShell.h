@@ -12,6 +12,7 @@ public:
     bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
     bool CanReadFolder(const std::string& path) override;
+    std::string FinalPath(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
     void SetDialogOwner(std::uintptr_t window) override

@@ -556,6 +556,8 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
 {
     const std::string text = RunningText(ReadGuide());
     std::vector<std::string> messages = {kTooLongSentence,
+                                         kLinkLoopSentence,
+                                         kLinkInsideLoopSentence,
                                          kInvalidNameSentence,
                                          kRootSentence,
                                          kNoOrdinaryFormSentence,

@@ -104,16 +104,54 @@ bool FakeShell::MakeDirectory(const std::string& path)
     return true;
 }
 
+void FakeShell::AddLink(const std::string& link, const std::string& target)
+{
+    const std::size_t slash = link.rfind('\\');
+    links[link] = target;
+    listings[link.substr(0, slash)].push_back(FolderEntry{link.substr(slash + 1), true, true, target});
+}
+
+std::string FakeShell::Resolved(const std::string& path) const
+{
+    if (links.empty())
+        return path;
+    // Component by component, as the file system follows them; a target is
+    // a final path, with no link on its way.
+    std::string resolved;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = path.find('\\', at);
+        resolved += path.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        bool root = false;
+        if (const auto link = links.find(resolved); link != links.end()) {
+            resolved = link->second;
+            root = resolved.ends_with('\\');
+        }
+        if (end == std::string::npos)
+            return resolved;
+        if (!root)
+            resolved += '\\';
+        at = end + 1;
+    }
+}
+
 std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
 {
     listed.push_back(path);
-    const auto it = listings.find(path);
+    const auto it = listings.find(Resolved(path));
     return it == listings.end() ? std::vector<FolderEntry>() : it->second;
 }
 
 bool FakeShell::CanReadFolder(const std::string& path)
 {
     return !unreadable.count(path);
+}
+
+std::string FakeShell::FinalPath(const std::string& path)
+{
+    finalPathsAsked.push_back(path);
+    const std::string resolved = Resolved(path);
+    const auto it = finalPaths.find(resolved);
+    return it == finalPaths.end() ? resolved : it->second;
 }
 
 bool FakeShell::RemoveEmptyFolder(const std::string& path)

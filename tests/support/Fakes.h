@@ -43,12 +43,25 @@ public:
     // Called after each copy request: a test changes the disk behind the
     // program's back.
     void (*onRequest)(FakeShell&) = nullptr;
+    // link -> the final path it leads to. A listing or a final path through
+    // a link is its target's; the links have no attributes of their own.
+    std::map<std::string, std::string> links;
+    // path -> its final path, where that is not the path through its links
+    // (a mapped drive's share, say).
+    std::map<std::string, std::string> finalPaths;
+    std::vector<std::string> finalPathsAsked;
+
+    // A link to a folder, listed in its own folder's entries.
+    void AddLink(const std::string& link, const std::string& target);
+    // The path with every link on the way replaced by where it leads.
+    std::string Resolved(const std::string& path) const;
 
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
     bool RemoveEmptyFolder(const std::string& path) override;
     std::vector<FolderEntry> ListFolder(const std::string& path) override;
     bool CanReadFolder(const std::string& path) override;
+    std::string FinalPath(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void SetDialogOwner(std::uintptr_t window) override { dialogOwner = window; }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <fstream>
 
 #include "FindHandle.h"
@@ -93,6 +95,114 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     RemoveTree(VerbatimFolder(wide_));
+}
+
+namespace {
+
+using UnixFileName = char*(CDECL*)(const wchar_t*);
+using DosFileName = wchar_t*(CDECL*)(const char*);
+
+// Wine's kernel32 gives the host's path of a Windows path and back; Windows
+// has neither.
+template <typename Function>
+Function WineFunction(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+std::string UnixPath(const std::wstring& path)
+{
+    const auto toUnix = WineFunction<UnixFileName>("wine_get_unix_file_name");
+    char* unix = toUnix ? toUnix(path.c_str()) : nullptr;
+    if (!unix)
+        return {};
+    std::string result(unix);
+    HeapFree(GetProcessHeap(), 0, unix);
+    return result;
+}
+
+// Starts a program (a host's program too, under Wine) without waiting: Wine
+// gives no handle to wait on for a host's process.
+bool Start(const std::wstring& program, std::wstring commandLine)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &process))
+        return false;
+    if (process.hProcess)
+        CloseHandle(process.hProcess);
+    if (process.hThread)
+        CloseHandle(process.hThread);
+    return true;
+}
+
+// Starts one of the host's programs (Wine runs a host's executable named by
+// its Windows path) with its arguments, each quoted as Wine splits a
+// command line; false when it cannot be started.
+bool RunOnHost(const char* program, std::initializer_list<std::string> arguments)
+{
+    const auto toDos = WineFunction<DosFileName>("wine_get_dos_file_name");
+    wchar_t* dos = toDos ? toDos(program) : nullptr;
+    if (!dos)
+        return false;
+    const std::wstring path(dos);
+    HeapFree(GetProcessHeap(), 0, dos);
+    std::wstring line = Utf8ToWide(std::strrchr(program, '/') + 1);
+    for (const std::string& argument : arguments)
+        line += L" \"" + Utf8ToWide(argument) + L"\"";
+    return Start(path, line);
+}
+
+// Waits, with a bound, for a path to be there or to be gone.
+bool WaitFor(const std::wstring& path, bool there)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (Exists(path) == there)
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+} // namespace
+
+FolderLink::FolderLink(std::wstring link, const std::wstring& target) : link_(std::move(link))
+{
+    if (RunsUnderWine()) {
+        const std::string unixLink = UnixPath(link_);
+        const std::string unixTarget = UnixPath(target);
+        onHost_ = !unixLink.empty() && !unixTarget.empty();
+        if (!onHost_ || !RunOnHost("/bin/ln", {"-s", unixTarget, unixLink}) || !WaitFor(link_, true))
+            failure_ = "the host's ln made no link " + WideToUtf8(link_);
+        return;
+    }
+    if (CreateSymbolicLinkW(link_.c_str(), target.c_str(),
+                            SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        Exists(link_))
+        return;
+    // No right to make a symbolic link: a junction needs none.
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring cmd = std::wstring(system) + L"\\cmd.exe";
+    if (!Start(cmd, L"cmd.exe /c mklink /J \"" + link_ + L"\" \"" + target + L"\"") || !WaitFor(link_, true))
+        failure_ = "neither a symbolic link nor a junction could be made at " + WideToUtf8(link_);
+}
+
+FolderLink::~FolderLink()
+{
+    if (!failure_.empty())
+        return;
+    if (onHost_) {
+        // Wine's RemoveDirectoryW looks into the folder the symlink leads to.
+        RunOnHost("/bin/rm", {UnixPath(link_)});
+    } else {
+        // A link's folder goes alone, never what it leads to.
+        RemoveDirectoryW(link_.c_str());
+    }
+    WaitFor(link_, false);
 }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes)

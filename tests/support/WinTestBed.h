@@ -42,6 +42,29 @@ private:
     std::wstring wide_;
 };
 
+// A link to a folder for one test, removed again when it goes (before the
+// temporary folder that holds it). On Windows a directory symbolic link
+// where this user may make one, else a junction (mklink /J, which needs no
+// privilege). Wine 8's CreateSymbolicLinkW reports success and makes
+// nothing, and Wine's own calls remove no host symlink: under Wine the link
+// is a symlink of the host, made by its ln and removed by its rm, as a user
+// of Wine has such links.
+class FolderLink {
+public:
+    FolderLink(std::wstring link, const std::wstring& target);
+    ~FolderLink();
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+
+    // Empty when the link is there, else why it is not.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::wstring link_;
+    bool onHost_ = false;
+    std::string failure_;
+};
+
 // One of the program's own messages that name a path, as its box shows it.
 std::wstring PathMessageW(const char* sentence, const std::wstring& path);
 

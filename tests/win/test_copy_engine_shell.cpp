@@ -242,6 +242,44 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     EXPECT_EQ(entries, 1);
 }
 
+// The shell's copy follows a link to a folder (Wine's follows a host's
+// symlink), so the measuring goes through it too: a link to the item's
+// parent would nest copies down to the path's limit, for minutes.
+TEST_F(ShellCopy, AFolderWithALinkToItsParentIsRefusedBeforeAnythingIsMadeItsLinkMadeOnWinesHostUnderWine)
+{
+    const std::wstring folder = MakeFolder(L"proj");
+    MakeFile(L"proj\\notes.txt");
+    const FolderLink up(folder + L"\\up", temp.Wide().substr(0, temp.Wide().size() - 1));
+    ASSERT_EQ(up.Failure(), "");
+    DialogAnswerer answerer(IDOK);
+    Process(folder);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kLinkLoopSentence, folder + L"\\up"));
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
+    EXPECT_EQ(shell.made, 0);
+    EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14"));
+}
+
+TEST_F(ShellCopy, AFolderThatALinkLeadsToIsMeasuredThroughItItsLinkMadeOnWinesHostUnderWine)
+{
+    const std::wstring folder = MakeFolder(L"proj");
+    const std::wstring elsewhere = MakeFolder(L"elsewhere");
+    // Short enough where it is, and through the link at the source; its copy
+    // in the date folder would reach 260 units.
+    const std::wstring name(240 - temp.Wide().size(), L'n');
+    WriteBytes(elsewhere + L"\\" + name, "n");
+    const FolderLink link(folder + L"\\ext", elsewhere);
+    ASSERT_EQ(link.Failure(), "");
+    DialogAnswerer answerer(IDOK);
+    Process(folder);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text,
+              PathMessageW(kTooLongSentence, temp.Wide() + L"2004-02-14\\proj\\ext\\" + name));
+    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
+    EXPECT_EQ(shell.made, 0);
+}
+
 // Windows' shell reports a source that another process holds open without
 // sharing (the user cancels its "in use" question, or skips it); Wine's
 // copies nothing, says nothing and reports success. So the shell's word is
