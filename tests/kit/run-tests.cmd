@@ -55,8 +55,8 @@ if errorlevel 1 (
   goto :cannot_run
 )
 
+rem The facts go into the report and onto the console.
 test-report.exe facts>"%report%"
-type "%report%"
 echo.>>"%report%"
 for %%p in (%programs%) do call :run %%p
 echo.

@@ -29,8 +29,19 @@ void Print(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+std::wstring Widen(const std::string& text);
+
+// To the console as UTF-16, which shows any name whatever the console's
+// code page; redirected, as UTF-8 bytes.
 void Say(const std::string& text)
 {
+    HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(console, &mode)) {
+        const std::wstring wide = Widen(text);
+        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
@@ -268,11 +279,12 @@ std::string Now()
     return text;
 }
 
+// The report's head, also shown on the console.
 int Facts()
 {
-    // The report holds Japanese (failure messages): a BOM lets Notepad and
-    // the mail programs it is attached to read it as UTF-8.
-    Print("\xEF\xBB\xBFTomelo test kit " TOMELO_KIT_VERSION " (commit " TOMELO_KIT_COMMIT ")\r\n");
+    std::string facts;
+    const auto Print = [&facts](const std::string& line) { facts += line; };
+    Print("Tomelo test kit " TOMELO_KIT_VERSION " (commit " TOMELO_KIT_COMMIT ")\r\n");
     Print("Date: " + Now() + "\r\n");
     using WineVersionFn = const char*(__cdecl*)();
     const auto wine = Export<WineVersionFn>(L"ntdll.dll", "wine_get_version");
@@ -292,6 +304,10 @@ int Facts()
     Print(std::string("TOMELO_TESTS_USE_MY_FOLDERS: ") +
           (myFolders ? "\"" + std::string(myFolders) + "\"" : std::string("not set")) + "\r\n");
     Print("Time limit per program: " + std::to_string(LimitSeconds()) + " s (TOMELO_TEST_TIMEOUT)\r\n");
+    // The report holds Japanese (failure messages): a BOM lets Notepad and
+    // the mail programs it is attached to read it as UTF-8.
+    ::Print("\xEF\xBB\xBF" + facts);
+    Say(facts);
     return 0;
 }
 
