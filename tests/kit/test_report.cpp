@@ -226,6 +226,28 @@ std::string Locale()
     return Narrow(name) + ", calendar " + std::to_string(type) + " " + CalendarName(type);
 }
 
+using DpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+struct DpiWalk {
+    DpiForMonitorFn dpiFor;
+    int system;
+    std::string text;
+};
+
+// A named CALLBACK, not a lambda: a 32-bit lambda is not __stdcall.
+BOOL CALLBACK EachMonitor(HMONITOR monitor, HDC, RECT* area, LPARAM data)
+{
+    auto& w = *reinterpret_cast<DpiWalk*>(data);
+    UINT x = 0, y = 0;
+    std::string dpi;
+    if (w.dpiFor && SUCCEEDED(w.dpiFor(monitor, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)))
+        dpi = std::to_string(x);
+    else
+        dpi = std::to_string(w.system) + " (the system's)";
+    w.text += "; " + std::to_string(area->right - area->left) + "x" + std::to_string(area->bottom - area->top) + " at " +
+              std::to_string(area->left) + "," + std::to_string(area->top) + ": " + dpi;
+    return TRUE;
+}
+
 // Each monitor's own dpi needs a process that is aware of it (else Windows
 // gives 96, or the system's); GetDpiForMonitor is Windows 8.1's, from
 // shcore.dll, so both are looked up.
@@ -244,27 +266,8 @@ std::string Dpis()
     const int system = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
 
-    using DpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    struct Walk {
-        DpiForMonitorFn dpiFor;
-        int system;
-        std::string text;
-    } walk{Export<DpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor"), system, {}};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR monitor, HDC, RECT* area, LPARAM data) -> BOOL {
-            auto& w = *reinterpret_cast<Walk*>(data);
-            UINT x = 0, y = 0;
-            std::string dpi;
-            if (w.dpiFor && SUCCEEDED(w.dpiFor(monitor, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)))
-                dpi = std::to_string(x);
-            else
-                dpi = std::to_string(w.system) + " (the system's)";
-            w.text += "; " + std::to_string(area->right - area->left) + "x" + std::to_string(area->bottom - area->top) +
-                      " at " + std::to_string(area->left) + "," + std::to_string(area->top) + ": " + dpi;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&walk));
+    DpiWalk walk{Export<DpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor"), system, {}};
+    EnumDisplayMonitors(nullptr, nullptr, EachMonitor, reinterpret_cast<LPARAM>(&walk));
     return "system " + std::to_string(system) + (walk.text.empty() ? "; no monitor" : walk.text);
 }
 
