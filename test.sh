@@ -34,6 +34,10 @@ done
 
 echo "== tests under Wine, 64-bit: the test kit"
 xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/run-test-kit.sh build/win64 "build/win64/tomelo-$version-tests-win64.zip"
+echo "== the test kit's script: its time limit, and a kit that cannot run"
+xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/test-kit-script.sh build/win64 "build/win64/tomelo-$version-tests-win64.zip"
+echo "== tests under Wine, 64-bit: the test kit in the Western prefix, from a folder its code page cannot write"
+TOMELO_WINE_SYSTEM=western xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/run-test-kit.sh build/win64 "build/win64/tomelo-$version-tests-win64.zip"
 echo "== tests under Wine, 64-bit: the Western prefixes and the build's own"
 xvfb-run -a -s "-screen 0 1280x1024x24" ./scripts/wine-ctest.sh build/win64 -E "$kit_programs"
 if ./scripts/runs-32bit-code.sh; then

@@ -69,7 +69,8 @@ build_release() {
     esac
     echo "== $preset in $work"
     # The program first; its tests, for the kit, from the same build.
-    (cd "$work/src" && cmake --preset "$preset" >/dev/null &&
+    # The archive has no git: the kit's report is told the commit.
+    (cd "$work/src" && cmake --preset "$preset" -DTOMELO_COMMIT="$(git -C "$here" rev-parse --short "$commit")" >/dev/null &&
       cmake --build --preset "$preset" --target tomelo >/dev/null)
     "$here/scripts/check-executables.sh" "$work/src/build/$preset/tomelo.exe"
 

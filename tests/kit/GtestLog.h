@@ -19,3 +19,8 @@ struct GtestLog {
 };
 
 GtestLog ReadGtestLog(const std::string& output);
+
+// A program's exit code as the report shows it: its own small codes in
+// decimal, a status (a crash) in hexadecimal with its name where it is a
+// common one: "0xC0000005 (access violation)".
+std::string ExitCodeText(unsigned long code);

@@ -1,31 +1,69 @@
 // The test kit's report: the facts of the system that the tests ran on, and
-// each test program's result from its output. run-tests.cmd calls it:
-//   test-report facts
-//   test-report result NAME EXIT_CODE LOG_FILE
-// Both write to standard output, in UTF-8.
+// each test program, run under a time limit, with its result read from its
+// output. run-tests.cmd calls it:
+//   test-report facts           the report's head, with a UTF-8 BOM
+//   test-report check NAME...   whether the programs can start and write here
+//   test-report run NAME        runs NAME.exe, its output into logs\NAME.log
+// The report goes to standard output, in UTF-8 with CR LF line ends; what
+// the user should see at once goes to standard error.
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "GtestLog.h"
+#include "KitVersion.h"
 
 namespace {
+
+// As ctest's bound for each program.
+constexpr unsigned kDefaultLimitSeconds = 600;
 
 void Print(const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-std::string Narrow(const wchar_t* wide)
+std::wstring Widen(const std::string& text);
+
+// To the console as UTF-16, which shows any name whatever the console's
+// code page; redirected, as UTF-8 bytes.
+void Say(const std::string& text)
 {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(bytes > 0 ? bytes - 1 : 0, '\0');
-    if (bytes > 1)
-        WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), bytes, nullptr, nullptr);
+    HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(console, &mode)) {
+        const std::wstring wide = Widen(text);
+        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+std::string Narrow(const std::wstring& wide)
+{
+    if (wide.empty())
+        return {};
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                          nullptr, nullptr);
+    std::string out(bytes > 0 ? bytes : 0, '\0');
+    if (bytes > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), bytes, nullptr,
+                            nullptr);
+    return out;
+}
+
+std::wstring Widen(const std::string& text)
+{
+    std::wstring out(text.size(), L'\0');
+    out.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                                   static_cast<int>(out.size())));
     return out;
 }
 
@@ -33,6 +71,8 @@ template <typename F>
 F Export(const wchar_t* module, const char* name)
 {
     HMODULE handle = GetModuleHandleW(module);
+    if (!handle)
+        handle = LoadLibraryW(module);
     return handle ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(handle, name))) : nullptr;
 }
 
@@ -43,9 +83,51 @@ std::string Hex(unsigned value)
     return text;
 }
 
-const char* Architecture(WORD machine)
+std::string SystemMessage(DWORD error)
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = text ? text : L"";
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.pop_back();
+    return "error " + std::to_string(error) + (message.empty() ? "" : ": " + Narrow(message));
+}
+
+std::wstring KitFolder()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+unsigned LimitSeconds()
+{
+    const char* text = std::getenv("TOMELO_TEST_TIMEOUT");
+    if (!text || !*text)
+        return kDefaultLimitSeconds;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return *end == '\0' && value > 0 && value <= 86400 ? static_cast<unsigned>(value) : kDefaultLimitSeconds;
+}
+
+// ---- the facts
+
+const char* MachineName(USHORT machine)
 {
     switch (machine) {
+    case IMAGE_FILE_MACHINE_AMD64: return "x64";
+    case IMAGE_FILE_MACHINE_I386: return "x86";
+    case 0xAA64: return "ARM64";  // IMAGE_FILE_MACHINE_ARM64
+    case IMAGE_FILE_MACHINE_ARMNT: return "ARM";
+    default: return "other";
+    }
+}
+
+const char* ArchitectureName(WORD architecture)
+{
+    switch (architecture) {
     case PROCESSOR_ARCHITECTURE_AMD64: return "x64";
     case PROCESSOR_ARCHITECTURE_INTEL: return "x86";
     case 12: return "ARM64";  // PROCESSOR_ARCHITECTURE_ARM64
@@ -53,85 +135,419 @@ const char* Architecture(WORD machine)
     }
 }
 
-int Facts()
+// The machine that Windows itself runs on. GetNativeSystemInfo tells an x64
+// program emulated on an ARM64 PC that the machine is x64; IsWow64Process2
+// (Windows 10 1511 and later) tells the truth.
+std::string WindowsArchitecture()
 {
-    // Windows' own version: GetVersionEx lies to programs without a
-    // manifest that names the newer Windows.
+    using IsWow64Process2Fn = BOOL(WINAPI*)(HANDLE, USHORT*, USHORT*);
+    if (auto isWow64 = Export<IsWow64Process2Fn>(L"kernel32.dll", "IsWow64Process2")) {
+        USHORT process = 0, native = 0;
+        if (isWow64(GetCurrentProcess(), &process, &native))
+            return std::string(MachineName(native)) + " (IsWow64Process2)";
+    }
+    SYSTEM_INFO info{};
+    GetNativeSystemInfo(&info);
+    return std::string(ArchitectureName(info.wProcessorArchitecture)) + " (GetNativeSystemInfo)";
+}
+
+std::wstring RegistryText(HKEY key, const wchar_t* name)
+{
+    wchar_t value[256] = {};
+    DWORD size = sizeof value - sizeof(wchar_t), type = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
+        type != REG_SZ)
+        return {};
+    return value;
+}
+
+// Windows 10 and 11 are both 10.0: the build tells them apart, and the
+// display version (23H2) and the build's revision (UBR) say which update.
+std::string WindowsVersion()
+{
     using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
     OSVERSIONINFOEXW version{};
     version.dwOSVersionInfoSize = sizeof version;
     if (auto get = Export<RtlGetVersionFn>(L"ntdll.dll", "RtlGetVersion"))
         get(&version);
-    std::string windows = std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
-                          " build " + std::to_string(version.dwBuildNumber);
+    std::string text = std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
+                       " build " + std::to_string(version.dwBuildNumber);
+    HKEY key = nullptr;
+    std::wstring display;
+    // Read only; the 64-bit view, also from the 32-bit kit.
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0,
+                      KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
+        DWORD ubr = 0, size = sizeof ubr, type = 0;
+        if (RegQueryValueExW(key, L"UBR", nullptr, &type, reinterpret_cast<BYTE*>(&ubr), &size) == ERROR_SUCCESS &&
+            type == REG_DWORD)
+            text += "." + std::to_string(ubr);
+        display = RegistryText(key, L"DisplayVersion");
+        if (display.empty())
+            display = RegistryText(key, L"ReleaseId");  // before 20H2
+        RegCloseKey(key);
+    }
     if (version.szCSDVersion[0])
-        windows += " " + Narrow(version.szCSDVersion);
+        text += " " + Narrow(version.szCSDVersion);
+    std::string name;
+    if (version.dwMajorVersion == 10)
+        name = version.dwBuildNumber >= 22000 ? "Windows 11" : "Windows 10";
+    if (!display.empty())
+        name += (name.empty() ? "" : " ") + Narrow(display);
+    return text + (name.empty() ? "" : " (" + name + ")");
+}
 
+const char* CalendarName(int calendar)
+{
+    switch (calendar) {
+    case CAL_GREGORIAN: return "Gregorian";
+    case CAL_GREGORIAN_US: return "Gregorian (US English)";
+    case CAL_JAPAN: return "Japanese era";
+    case CAL_TAIWAN: return "Taiwan";
+    case CAL_KOREA: return "Korean Tangun era";
+    case CAL_HIJRI: return "Hijri";
+    case CAL_THAI: return "Thai Buddhist";
+    case CAL_HEBREW: return "Hebrew";
+    case CAL_GREGORIAN_ME_FRENCH: return "Gregorian (Middle East French)";
+    case CAL_GREGORIAN_ARABIC: return "Gregorian (Arabic)";
+    case CAL_GREGORIAN_XLIT_ENGLISH: return "Gregorian (transliterated English)";
+    case CAL_GREGORIAN_XLIT_FRENCH: return "Gregorian (transliterated French)";
+    case 23: return "Um Al-Qura";  // CAL_UMALQURA
+    default: return "other";
+    }
+}
+
+std::string Locale()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    wchar_t calendar[16] = {};
+    GetLocaleInfoEx(name, LOCALE_ICALENDARTYPE, calendar, 16);
+    const int type = _wtoi(calendar);
+    return Narrow(name) + ", calendar " + std::to_string(type) + " " + CalendarName(type);
+}
+
+using DpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+struct DpiWalk {
+    DpiForMonitorFn dpiFor;
+    int system;
+    std::string text;
+};
+
+// A named CALLBACK, not a lambda: a 32-bit lambda is not __stdcall.
+BOOL CALLBACK EachMonitor(HMONITOR monitor, HDC, RECT* area, LPARAM data)
+{
+    auto& w = *reinterpret_cast<DpiWalk*>(data);
+    UINT x = 0, y = 0;
+    std::string dpi;
+    if (w.dpiFor && SUCCEEDED(w.dpiFor(monitor, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)))
+        dpi = std::to_string(x);
+    else
+        dpi = std::to_string(w.system) + " (the system's)";
+    w.text += "; " + std::to_string(area->right - area->left) + "x" + std::to_string(area->bottom - area->top) + " at " +
+              std::to_string(area->left) + "," + std::to_string(area->top) + ": " + dpi;
+    return TRUE;
+}
+
+// Each monitor's own dpi needs a process that is aware of it (else Windows
+// gives 96, or the system's); GetDpiForMonitor is Windows 8.1's, from
+// shcore.dll, so both are looked up.
+std::string Dpis()
+{
+    using ContextFn = BOOL(WINAPI*)(HANDLE);
+    using AwarenessFn = HRESULT(WINAPI*)(int);
+    const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+    auto context = Export<ContextFn>(L"user32.dll", "SetProcessDpiAwarenessContext");
+    if (!context || !context(perMonitorV2)) {
+        auto awareness = Export<AwarenessFn>(L"shcore.dll", "SetProcessDpiAwareness");
+        if (!awareness || FAILED(awareness(2)))  // PROCESS_PER_MONITOR_DPI_AWARE
+            SetProcessDPIAware();
+    }
+    HDC screen = GetDC(nullptr);
+    const int system = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+
+    DpiWalk walk{Export<DpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor"), system, {}};
+    EnumDisplayMonitors(nullptr, nullptr, EachMonitor, reinterpret_cast<LPARAM>(&walk));
+    return "system " + std::to_string(system) + (walk.text.empty() ? "; no monitor" : walk.text);
+}
+
+std::string Now()
+{
+    SYSTEMTIME local{}, utc{};
+    GetLocalTime(&local);
+    GetSystemTime(&utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u local, %02u:%02u UTC", local.wYear, local.wMonth,
+                  local.wDay, local.wHour, local.wMinute, local.wSecond, utc.wHour, utc.wMinute);
+    return text;
+}
+
+// The report's head, also shown on the console.
+int Facts()
+{
+    std::string facts;
+    const auto Print = [&facts](const std::string& line) { facts += line; };
+    Print("Tomelo test kit " TOMELO_KIT_VERSION " (commit " TOMELO_KIT_COMMIT ")\r\n");
+    Print("Date: " + Now() + "\r\n");
     using WineVersionFn = const char*(__cdecl*)();
     const auto wine = Export<WineVersionFn>(L"ntdll.dll", "wine_get_version");
     Print("System: " + (wine ? "Wine " + std::string(wine()) + " (not Windows itself)" : std::string("Windows")) +
           "\r\n");
-    Print("Windows version: " + windows + " (RtlGetVersion)\r\n");
-    Print("ANSI code page: " + std::to_string(GetACP()) + " (GetACP)\r\n");
-
+    Print("Windows version: " + WindowsVersion() + "\r\n");
+    Print("Architecture: Windows " + WindowsArchitecture() + ", test programs " + (sizeof(void*) == 8 ? "x64" : "x86") +
+          "\r\n");
+    Print("ANSI code page: " + std::to_string(GetACP()) + ", OEM code page: " + std::to_string(GetOEMCP()) + "\r\n");
     const LANGID ui = GetUserDefaultUILanguage();
     wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
     LCIDToLocaleName(MAKELCID(ui, SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0);
     Print("UI language: " + Narrow(name) + " (" + Hex(ui) + ")\r\n");
-
-    // Aware of the dpi, or Windows would report 96 to this program.
-    SetProcessDPIAware();
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    Print("dpi: " + std::to_string(dpi) + "\r\n");
-
-    SYSTEM_INFO native{};
-    GetNativeSystemInfo(&native);
-    Print(std::string("Architecture: Windows ") + Architecture(native.wProcessorArchitecture) +
-          ", test programs " + (sizeof(void*) == 8 ? "x64" : "x86") + "\r\n");
+    Print("User locale: " + Locale() + "\r\n");
+    Print("dpi: " + Dpis() + "\r\n");
+    const char* myFolders = std::getenv("TOMELO_TESTS_USE_MY_FOLDERS");
+    Print(std::string("TOMELO_TESTS_USE_MY_FOLDERS: ") +
+          (myFolders ? "\"" + std::string(myFolders) + "\"" : std::string("not set")) + "\r\n");
+    Print("Time limit per program: " + std::to_string(LimitSeconds()) + " s (TOMELO_TEST_TIMEOUT)\r\n");
+    // The report holds Japanese (failure messages): a BOM lets Notepad and
+    // the mail programs it is attached to read it as UTF-8.
+    ::Print("\xEF\xBB\xBF" + facts);
+    Say(facts);
     return 0;
+}
+
+// ---- the programs
+
+struct Handle {
+    HANDLE h = nullptr;
+    Handle() = default;
+    explicit Handle(HANDLE handle) : h(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle()
+    {
+        if (h)
+            CloseHandle(h);
+    }
+};
+
+// Starts a program suspended, its output (standard output and error) into
+// `output`; it inherits no other handle, so that nothing it leaves running
+// holds the console's pipe.
+bool StartSuspended(const std::wstring& program, HANDLE output, HANDLE input, PROCESS_INFORMATION& started,
+                    DWORD& error)
+{
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOEXW info{};
+    info.StartupInfo.cb = sizeof info;
+    info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    info.StartupInfo.hStdInput = input;
+    info.StartupInfo.hStdOutput = output;
+    info.StartupInfo.hStdError = output;
+    HANDLE inherited[2] = {output, input};
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    std::vector<char> list(size);
+    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list.data());
+    DWORD flags = CREATE_SUSPENDED;
+    if (size && InitializeProcThreadAttributeList(attributes, 1, 0, &size) &&
+        UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited,
+                                  nullptr, nullptr)) {
+        info.lpAttributeList = attributes;
+        flags |= EXTENDED_STARTUPINFO_PRESENT;
+    }
+    const std::wstring folder = KitFolder();
+    const BOOL ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                                   folder.c_str(), &info.StartupInfo, &started);
+    error = ok ? 0 : GetLastError();
+    if (info.lpAttributeList)
+        DeleteProcThreadAttributeList(attributes);
+    return ok;
+}
+
+Handle OpenNul()
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return Handle(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                              nullptr));
+}
+
+std::string ReadFileBytes(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr));
+    std::string bytes;
+    if (!file.h)
+        return bytes;
+    char chunk[65536];
+    DWORD got = 0;
+    while (ReadFile(file.h, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    return bytes;
 }
 
 std::string Indented(const std::string& text)
 {
     std::string out = "      ";
-    for (char c : text) {
+    for (char c : text)
         out += c == '\n' ? std::string("\r\n      ") : std::string(1, c);
-    }
     return out + "\r\n";
 }
 
-int Result(const std::string& program, int exitCode, const char* logFile)
+const char* const kCannotStart =
+    "Windows did not let the test programs start. If the zip came from the internet, it may be blocked:\r\n"
+    "delete the unpacked folder, open the zip's Properties, tick Unblock (Windows 7 and 8.1: the Unblock button),\r\n"
+    "OK, and unpack it again (Extract All). Smart App Control (Windows 11) blocks unsigned programs and cannot\r\n"
+    "be told to allow one: run the kit on a PC where it is off, or build the tests from the sources.\r\n";
+
+const char* const kCannotWrite =
+    "The test programs cannot write into this folder. Controlled Folder Access (Windows Security, Ransomware\r\n"
+    "protection) keeps unknown programs out of Documents, Desktop and Pictures: unpack the kit into a folder\r\n"
+    "outside them (for example C:\\tomelo-tests) and run it there, or allow test-report.exe in its settings.\r\n";
+
+// Whether each program can be started here and its output written beside
+// it; says what to do when not. 0: all can; 3: said why not.
+int Check(int count, char** names)
 {
-    std::ifstream in(logFile, std::ios::binary);
-    const GtestLog log = ReadGtestLog({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    const bool passed = exitCode == 0 && log.ran >= 0 && log.failures.empty();
-    std::string line = program + ": " + (passed ? "passed" : "FAILED") + " (exit code " + std::to_string(exitCode);
+    const std::wstring folder = KitFolder();
+    const std::wstring probe = folder + L"logs\\check.log";
+    CreateDirectoryW((folder + L"logs").c_str(), nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    Handle output(CreateFileW(probe.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
+    if (!output.h) {
+        Say("Cannot write " + Narrow(probe) + " (" + SystemMessage(GetLastError()) + ").\r\n" + kCannotWrite);
+        return 3;
+    }
+    Handle nul = OpenNul();
+    int status = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::wstring program = folder + Widen(names[i]) + L".exe";
+        PROCESS_INFORMATION started{};
+        DWORD error = 0;
+        if (!StartSuspended(program, output.h, nul.h, started, error)) {
+            Say("Cannot start " + Narrow(program) + " (" + SystemMessage(error) + ").\r\n");
+            status = 3;
+            continue;
+        }
+        // It never ran: ended before its first instruction.
+        TerminateProcess(started.hProcess, 0);
+        WaitForSingleObject(started.hProcess, 10000);
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+    }
+    CloseHandle(output.h);
+    output.h = nullptr;
+    DeleteFileW(probe.c_str());
+    if (status)
+        Say(kCannotStart);
+    return status;
+}
+
+// Runs one program under the limit, its output into logs\NAME.log; writes
+// its part of the report. 0 when it passed.
+int Run(const std::string& name)
+{
+    const std::wstring folder = KitFolder();
+    const std::wstring program = folder + Widen(name) + L".exe";
+    const std::wstring logPath = folder + L"logs\\" + Widen(name) + L".log";
+    const unsigned limit = LimitSeconds();
+
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    Handle output(CreateFileW(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              CREATE_ALWAYS, 0, nullptr));
+    if (!output.h) {
+        const std::string why = "cannot write " + Narrow(logPath) + ": " + SystemMessage(GetLastError());
+        Print(name + ": FAILED (" + why + ")\r\n");
+        Say("      FAILED: " + why + "\r\n");
+        return 1;
+    }
+    Handle nul = OpenNul();
+    PROCESS_INFORMATION started{};
+    DWORD error = 0;
+    if (!StartSuspended(program, output.h, nul.h, started, error)) {
+        const std::string why = "it did not start: " + SystemMessage(error);
+        Print(name + ": FAILED (" + why + ")\r\n");
+        Say("      FAILED: " + why + "\r\n");
+        return 1;
+    }
+    Handle process(started.hProcess), thread(started.hThread);
+    // A job holds the programs that the test program starts (tomelo.exe),
+    // so that a program ended at the limit leaves none of them running. A
+    // job inside a job needs Windows 8: on Windows 7 in a job only the test
+    // program itself is ended.
+    Handle job(CreateJobObjectW(nullptr, nullptr));
+    if (job.h) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        if (!AssignProcessToJobObject(job.h, process.h)) {
+            CloseHandle(job.h);
+            job.h = nullptr;
+        }
+    }
+    const ULONGLONG start = GetTickCount64();
+    ResumeThread(thread.h);
+    const bool timedOut = WaitForSingleObject(process.h, limit * 1000) == WAIT_TIMEOUT;
+    if (timedOut) {
+        if (job.h)
+            TerminateJobObject(job.h, ERROR_TIMEOUT);
+        TerminateProcess(process.h, ERROR_TIMEOUT);
+        WaitForSingleObject(process.h, 30000);
+    }
+    const ULONGLONG took = GetTickCount64() - start;
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.h, &exitCode);
+    CloseHandle(output.h);
+    output.h = nullptr;
+
+    const GtestLog log = ReadGtestLog(ReadFileBytes(logPath));
+    const bool passed = !timedOut && exitCode == 0 && log.ran >= 0 && log.failures.empty();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f s", took / 1000.0);
+    std::string line = name + ": " + (passed ? "passed" : "FAILED") + " in " + seconds + " (";
+    if (timedOut)
+        line += "timed out after the limit of " + std::to_string(limit) + " s, in " +
+                (log.unfinished.test.empty() ? std::string("no test") : log.unfinished.test) + ", and ended";
+    else
+        line += "exit code " + ExitCodeText(exitCode);
     if (log.ran >= 0)
         line += "; " + std::to_string(log.ran) + " tests ran, " + std::to_string(log.passed) + " passed, " +
                 std::to_string(log.failures.size()) + " failed, " + std::to_string(log.skips.size()) + " skipped";
-    else
+    else if (!timedOut)
         line += "; it ended before its summary";
     Print(line + ")\r\n");
     for (const GtestOutcome& f : log.failures)
         Print("  failed: " + f.test + "\r\n" + Indented(f.message));
     if (!log.unfinished.test.empty())
-        Print("  did not finish: " + log.unfinished.test + "\r\n" + Indented(log.unfinished.message));
+        Print(std::string(timedOut ? "  timed out in: " : "  did not finish: ") + log.unfinished.test + "\r\n" +
+              Indented(log.unfinished.message));
     for (const GtestOutcome& s : log.skips)
         Print("  skipped: " + s.test + "\r\n" + Indented(s.message));
-    return 0;
+
+    std::string said = passed ? "      passed in " + std::string(seconds) : "      FAILED in " + std::string(seconds);
+    if (timedOut)
+        said += ": timed out in " + (log.unfinished.test.empty() ? std::string("no test") : log.unfinished.test) +
+                " (the limit is " + std::to_string(limit) + " s, TOMELO_TEST_TIMEOUT)";
+    else if (!passed)
+        said += ", exit code " + ExitCodeText(exitCode);
+    if (!passed)
+        said += "; see logs\\" + name + ".log";
+    Say(said + "\r\n");
+    return passed ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // CR LF as written: a text-mode stdout would make "\r\n" CR CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "facts" && argc == 2)
         return Facts();
-    if (command == "result" && argc == 5)
-        return Result(argv[2], std::atoi(argv[3]), argv[4]);
-    std::fputs("usage: test-report facts | test-report result NAME EXIT_CODE LOG_FILE\n", stderr);
+    if (command == "check" && argc >= 3)
+        return Check(argc - 2, argv + 2);
+    if (command == "run" && argc == 3)
+        return Run(argv[2]);
+    std::fputs("usage: test-report facts | test-report check NAME... | test-report run NAME\n", stderr);
     return 2;
 }

@@ -9,6 +9,7 @@
 #include "OptionLayout.h"
 #include "SCMake.h"
 #include "TestSystem.h"
+#include "VolumeSkips.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "Western.h"
@@ -47,6 +48,7 @@ protected:
 TEST_F(JapaneseShortcuts, TheDialogWritesOneIntoEachFolderOpeningTheProgram)
 {
     SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    SKIP_WHERE_WINE_LINKS_LOSE_THE_MODULE_PATH();
     const ShortcutKeptAside desktop(CSIDL_DESKTOPDIRECTORY, kShortcutName);
     const ShortcutKeptAside sendTo(CSIDL_SENDTO, kShortcutName);
     dialog = std::make_unique<TOption>(real.app, nullptr);

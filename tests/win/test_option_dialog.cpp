@@ -14,6 +14,7 @@
 #include "MyFolders.h"
 #include "OptionLayout.h"
 #include "TestSystem.h"
+#include "VolumeSkips.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
@@ -87,6 +88,7 @@ TEST_F(OptionDialog, LayoutAndCaptions)
 TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWithoutAQuestion)
 {
     SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    SKIP_WHERE_WINE_LINKS_LOSE_THE_MODULE_PATH();
     Open();
     DialogAnswerer answerer;
     SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
@@ -106,6 +108,7 @@ TEST_F(OptionDialog, DesktopButtonWritesOneShortcutToTheRunningProgramTwiceWitho
 TEST_F(OptionDialog, BothButtonsInOneOpeningWriteOneShortcutEach)
 {
     SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    SKIP_WHERE_WINE_LINKS_LOSE_THE_MODULE_PATH();
     Open();
     SendMessageW(dialog->btnShortCut.Handle(), BM_CLICK, 0, 0);
     SendMessageW(dialog->btnSendTo.Handle(), BM_CLICK, 0, 0);
@@ -116,6 +119,7 @@ TEST_F(OptionDialog, BothButtonsInOneOpeningWriteOneShortcutEach)
 TEST_F(OptionDialog, TargetIsTheRunningProgramWhateverTheCurrentFolder)
 {
     SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    SKIP_WHERE_WINE_LINKS_LOSE_THE_MODULE_PATH();
     TempFolder elsewhere;
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
@@ -136,6 +140,7 @@ bool Framed(const TButton& button)
 TEST_F(OptionDialog, EnterPressesTheFocusedButtonThatWearsTheFrame)
 {
     SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
+    SKIP_WHERE_WINE_LINKS_LOSE_THE_MODULE_PATH();
     Open();
     // Freshly opened: the focus and the frame are on the first button.
     ASSERT_EQ(GetFocus(), dialog->btnShortCut.Handle());

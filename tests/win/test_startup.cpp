@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogAnswerer.h"
+#include "VolumeSkips.h"
 #include "Exception.h"
 #include "Arguments.h"
 #include "Fakes.h"
@@ -190,6 +191,7 @@ TEST_F(Startup, AnAliasIsDatedUnderItsLongNameWhateverItsCharacters)
     const std::wstring folder = temp.Wide() + L"データ한";
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring item = MakeFile(L"データ한\\Report–1.doc");
+    SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
     const auto path = ItemFromArgument(ShortPath(item), finder, shell);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, WideToUtf8(item));
@@ -206,16 +208,18 @@ TEST_F(Startup, ResolutionOnTheRealDisk)
     std::string expected = WideToUtf8(temp.Wide()) + "Docs\\2004-02-13report.doc";
     expected[0] = 'c';
     EXPECT_EQ(Resolve(upper + L"DOCS\\2004-02-13REPORT.DOC"), expected);
-    // An 8.3 alias becomes the long name.
-    const std::wstring alias = ShortPath(item);
-    EXPECT_NE(alias, item);
-    EXPECT_EQ(Resolve(alias), WideToUtf8(item));
     // Edges: bare drive, root, trailing backslash.
     EXPECT_EQ(Resolve(L"C:"), "C:");
     EXPECT_EQ(Resolve(L"C:\\"), "C:\\");
     EXPECT_EQ(Resolve(upper + L"DOCS\\"), WideToUtf8(upper + L"DOCS\\"));
     // A missing component: it and all before it stay, all after it resolved.
     EXPECT_EQ(Resolve(upper + L"MISSING\\X.TXT"), WideToUtf8(upper + L"MISSING\\X.TXT"));
+    // An 8.3 alias becomes the long name: last, where a volume without
+    // aliases skips.
+    SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
+    const std::wstring alias = ShortPath(item);
+    EXPECT_NE(alias, item);
+    EXPECT_EQ(Resolve(alias), WideToUtf8(item));
 }
 
 // A batch of many items from one folder is answered from a listing of it;
@@ -254,6 +258,8 @@ TEST_F(Startup, ABatchsListingOfAFolderGivesWhatTheSearchGivesForEveryName)
         EXPECT_EQ(found.status, expected.status);
         EXPECT_EQ(found.name, expected.name);
     }
+    // Without aliases the names above were asked by their long names only.
+    SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
     EXPECT_NE(ShortPath(longName), longName) << "the long name has an alias to be asked by";
 }
 

@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "SystemDpi.h"
 #include "TestSystem.h"
+#include "VolumeSkips.h"
 #include "WinTestBed.h"
 
 namespace {
@@ -163,6 +164,7 @@ TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
 TEST_F(TomeloExe, AShortAliasIsDatedUnderItsLongName)
 {
     Settings("HistoryType=0\r\nDateAddPosition=0\r\nDateFormat=\"'new-'\"\r\n");
+    SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
     const std::wstring item = MakeFile(L"Quarterly report.doc");
     std::wstring alias(1024, L'\0');
     alias.resize(GetShortPathNameW(item.c_str(), alias.data(), 1024));
