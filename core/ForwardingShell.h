@@ -15,6 +15,8 @@ public:
     ShellResult FileOperation(const ShellRequest& r) override { return inner_.FileOperation(r); }
     void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
     void SetDialogOwner(std::uintptr_t window) override { inner_.SetDialogOwner(window); }
+    void WhileMeasuring() override { inner_.WhileMeasuring(); }
+    void MeasuringDone() override { inner_.MeasuringDone(); }
 
 private:
     Shell& inner_;

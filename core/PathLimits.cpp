@@ -60,6 +60,7 @@ public:
 
     void Walk(const std::string& from, const std::string& to)
     {
+        sys_.shell.WhileMeasuring();
         for (const FolderEntry& entry : sys_.shell.ListFolder(from)) {
             const std::string fromEntry = from + "\\" + entry.name;
             const std::string toEntry = to + "\\" + entry.name;
@@ -161,6 +162,7 @@ CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, cons
     if (sourceIsFolder && !AtLeast(source, kMaxListedFolderUnits)) {
         CopyWalk walk(source, sys);
         walk.Walk(source, destination);
+        sys.shell.MeasuringDone();
         if (walk.loop.kind != CopyObstacle::Kind::None)
             return walk.loop;
         if (tooLong.empty())

@@ -75,4 +75,9 @@ public:
     // The window (a handle, as a number) that owns the dialogs from now on;
     // 0 gives them back to the application's hidden window.
     virtual void SetDialogOwner(std::uintptr_t window) = 0;
+    // Called between the folders of a long measure before a copy, which runs
+    // on the windows' own thread: they keep answering, and show that the
+    // program works, until MeasuringDone.
+    virtual void WhileMeasuring() = 0;
+    virtual void MeasuringDone() = 0;
 };

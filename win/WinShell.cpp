@@ -1,9 +1,12 @@
 #include "WinShell.h"
 
+#include <shobjidl.h>
+
 #include "FindHandle.h"
 
 #include <shellapi.h>
 
+#include "ComLibrary.h"
 #include "FindEntries.h"
 #include "WinText.h"
 
@@ -107,4 +110,69 @@ ShellResult WinShell::FileOperation(const ShellRequest& request)
 void WinShell::ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags)
 {
     MessageBoxW(owner_, Utf8ToWide(textUtf8).c_str(), Utf8ToWide(captionUtf8).c_str(), flags);
+}
+
+namespace {
+
+// Windows takes a window that has read no message for five seconds for one
+// that hangs ("not responding"); a measure reads them far more often.
+constexpr DWORD kReadEveryMs = 50;
+// A short measure shows nothing: no cursor or button that flickers.
+constexpr DWORD kShowBusyAfterMs = 300;
+
+// The taskbar button's progress, from Windows 7 on (ITaskbarList3); where
+// it cannot be had the button stays as it is.
+void SetButtonProgress(HWND button, TBPFLAG state)
+{
+    const HRESULT com = ComInitialize();
+    ITaskbarList3* taskbar = nullptr;
+    if (SUCCEEDED(ComCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
+                                    reinterpret_cast<void**>(&taskbar)))) {
+        if (SUCCEEDED(taskbar->HrInit()))
+            taskbar->SetProgressState(button, state);
+        taskbar->Release();
+    }
+    if (SUCCEEDED(com))
+        ComUninitialize();
+}
+
+} // namespace
+
+void WinShell::WhileMeasuring()
+{
+    const DWORD now = GetTickCount();
+    if (!measuring_) {
+        measuring_ = true;
+        measureStart_ = lastRead_ = now;
+        return;
+    }
+    if (now - lastRead_ < kReadEveryMs)
+        return;
+    lastRead_ = now;
+    if (!showsBusy_ && now - measureStart_ >= kShowBusyAfterMs) {
+        showsBusy_ = true;
+        SetButtonProgress(owner_, TBPF_INDETERMINATE);
+    }
+    // The windows' input is held as during a copy (the main window takes
+    // none while a drop is copied); everything else is answered.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (showsBusy_)
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+}
+
+void WinShell::MeasuringDone()
+{
+    if (showsBusy_) {
+        SetButtonProgress(owner_, TBPF_NOPROGRESS);
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    }
+    measuring_ = showsBusy_ = false;
 }

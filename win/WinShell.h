@@ -15,6 +15,8 @@ public:
     std::string FinalPath(const std::string& path) override;
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& textUtf8, const std::string& captionUtf8, unsigned flags) override;
+    void WhileMeasuring() override;
+    void MeasuringDone() override;
     void SetDialogOwner(std::uintptr_t window) override
     {
         owner_ = window ? reinterpret_cast<HWND>(window) : appOwner_;
@@ -23,4 +25,10 @@ public:
 private:
     HWND appOwner_;
     HWND owner_;
+    // A measure under way: when it began, when messages were last read,
+    // and whether it shows that the program works.
+    DWORD measureStart_ = 0;
+    DWORD lastRead_ = 0;
+    bool measuring_ = false;
+    bool showsBusy_ = false;
 };

@@ -94,6 +94,8 @@ public:
     std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
     bool CanReadFolder(const std::string&) override { return true; }
     void SetDialogOwner(std::uintptr_t) override {}
+    void WhileMeasuring() override {}
+    void MeasuringDone() override {}
     std::string FinalPath(const std::string&) override { return {}; }
     bool RemoveEmptyFolder(const std::string&) override { return false; }
     ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }

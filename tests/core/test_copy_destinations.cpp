@@ -228,3 +228,22 @@ TEST_F(CopyChecks, ADateFolderThisItemMadeIsRemovedWhileEmptyWhateverTheShellSay
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CopyChecks, AFoldersMeasureLetsTheWindowsAnswerAtEachFolderAndEndsOnceBeforeTheCopy)
+{
+    fake.shell.folders.insert("C:\\work\\proj\\a");
+    fake.shell.folders.insert("C:\\work\\proj\\b");
+    fake.shell.listings["C:\\work\\proj"] = {{"a", true}, {"b", true}, {"x.txt", false}};
+    fake.shell.listings["C:\\work\\proj\\a"] = {{"y.txt", false}};
+    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    EXPECT_EQ(fake.shell.measuringCalls, 3);   // proj, a and b
+    EXPECT_EQ(fake.shell.measuringDone, 1);
+    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    // A file is not measured: nothing to answer meanwhile.
+    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    EXPECT_EQ(fake.shell.measuringCalls, 3);
+}
+
+} // namespace

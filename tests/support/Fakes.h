@@ -65,6 +65,10 @@ public:
     ShellResult FileOperation(const ShellRequest& request) override;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void SetDialogOwner(std::uintptr_t window) override { dialogOwner = window; }
+    void WhileMeasuring() override { ++measuringCalls; }
+    void MeasuringDone() override { ++measuringDone; }
+    int measuringCalls = 0;
+    int measuringDone = 0;
     std::uintptr_t dialogOwner = 0;
 };
 

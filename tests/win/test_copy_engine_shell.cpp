@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "DialogAnswerer.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
@@ -353,6 +356,78 @@ TEST_F(ShellCopy, AFoldersSecondCopyTakesItsHiddenAndSystemFilesOntoTheFirst)
     for (const wchar_t* name : names)
         EXPECT_EQ(ReadBytes(temp.Wide() + L"proj-gen\\" + name), "second") << WideToUtf8(name);
     EXPECT_FALSE(Exists(temp.Wide() + L"proj-gen\\proj"));
+}
+
+} // namespace
+
+namespace {
+
+// A disk that takes its time to list each folder.
+class SlowListing final : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    std::vector<FolderEntry> ListFolder(const std::string& path) override
+    {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < 250) {
+        }
+        return ForwardingShell::ListFolder(path);
+    }
+    void MeasuringDone() override
+    {
+        measured = true;
+        ForwardingShell::MeasuringDone();
+    }
+    std::atomic<bool> measured{false};
+};
+
+// While a folder of many folders is measured on the windows' own thread,
+// another thread asks the owner window, as Windows does before it calls a
+// window "not responding": each probe is answered within a second.
+TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
+{
+    const std::wstring proj = MakeFolder(L"proj") + L"\\";
+    for (int i = 0; i < 8; ++i) {
+        CreateDirectoryW((proj + L"d" + std::to_wstring(i)).c_str(), nullptr);
+        WriteBytes(proj + L"d" + std::to_wstring(i) + L"\\a.txt", "a");
+    }
+    // One path inside is too long for the copy: still refused, measured or not.
+    const std::wstring deep = proj + L"d0\\" + std::wstring(240 - proj.size(), L'x');
+    SlowListing slow{real.shell};
+    const System sys{{real.clock, real.formatSettings}, slow, real.profiles, real.app.ExeName()};
+    const HWND owner = real.app.Handle();
+    std::atomic<bool>& done = slow.measured;
+    std::atomic<int> answered{0};
+    std::atomic<int> unanswered{0};
+    std::thread probe([&] {
+        while (!done) {
+            DWORD_PTR result = 0;
+            if (SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result))
+                ++answered;
+            else
+                ++unanswered;
+        }
+    });
+    {
+        DialogAnswerer answerer;
+        ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "yyyy-mm-dd", sys);
+        EXPECT_TRUE(answerer.Dialogs().empty());
+    }
+    done = true;
+    probe.join();
+    // The shell's own copy is the shell's to keep answering: only the
+    // measure, the program's own work, was probed.
+    EXPECT_GT(answered.load(), 0);
+    EXPECT_EQ(unanswered.load(), 0);
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\proj\\d7\\a.txt"), "a");
+
+    CreateDirectoryW(deep.c_str(), nullptr);
+    WriteBytes(deep + L"\\" + std::wstring(20, L'y') + L".txt", "deep");
+    DialogAnswerer answerer;
+    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "'second'", sys);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_NE(answerer.Dialogs()[0].text.find(L"長すぎる"), std::wstring::npos);
+    EXPECT_FALSE(Exists(temp.Wide() + L"second"));
 }
 
 } // namespace
