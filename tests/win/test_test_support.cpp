@@ -134,20 +134,30 @@ TEST(ShellQuestions, UiAutomationAnswersOnWindowsAndNeverUnderWine)
     EXPECT_EQ(AnswersThroughUiAutomation(), !RunsUnderWine());
 }
 
+// Whether a copy engine's dialog was seen among the thread's windows.
+bool g_engineSeen = false;
+
+BOOL CALLBACK LookAtWindow(HWND w, LPARAM)
+{
+    if (IsVisibleDialog(w))
+        g_engineSeen = g_engineSeen || IsCopyEngineDialog(w);
+    return TRUE;
+}
+
+void CALLBACK LookAtDialogs(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), LookAtWindow, 0);
+}
+
 // Seen under Wine: its boxes are classic ones, never the copy engine's.
 TEST(ShellQuestions, AClassicMessageBoxIsNoCopyEngineDialogAndIsAnsweredByItsButton)
 {
-    static bool engine;
+    bool& engine = g_engineSeen;
     static int pressed;
     DialogAnswerer answerer(IDNO);
-    // A look at the box from inside its own modal loop, before the answer.
-    const UINT_PTR look = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM) {
-            if (IsVisibleDialog(w))
-                engine = engine || IsCopyEngineDialog(w);
-            return TRUE;
-        }, 0);
-    });
+    // A look at the box from inside its own modal loop, before the answer;
+    // named functions, as the 32-bit callbacks are stdcall.
+    const UINT_PTR look = SetTimer(nullptr, 0, 10, LookAtDialogs);
     engine = false;
     pressed = MessageBoxW(nullptr, L"上書きしますか?", L"確認", MB_YESNO);
     KillTimer(nullptr, look);
