@@ -1,5 +1,7 @@
 #include "ShellQuestions.h"
 
+#include "ComPtr.h"
+
 #include <gtest/gtest.h>
 
 #include <oleauto.h>
@@ -88,23 +90,6 @@ constexpr IID kIUIAutomationInvokePattern = {
 constexpr int kInvokePatternId = 10000;  // UIA_InvokePatternId
 constexpr int kTextControlTypeId = 50020;  // UIA_TextControlTypeId
 
-template <class T>
-class Com {
-public:
-    Com() = default;
-    ~Com() { Reset(); }
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    T** Out() { Reset(); return &p_; }
-    T* operator->() const { return p_; }
-    T* Get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-    void Reset() { if (p_) p_->Release(); p_ = nullptr; }
-    void Swap(Com& other) noexcept { std::swap(p_, other.p_); }
-
-private:
-    T* p_ = nullptr;
-};
 
 std::wstring Take(BSTR text)
 {
@@ -117,7 +102,7 @@ std::wstring Take(BSTR text)
 struct Choice {
     std::wstring name;
     std::wstring automationId;
-    Com<IUIAutomationInvokePattern> invoke;
+    ComPtr<IUIAutomationInvokePattern> invoke;
 };
 
 // Reads the dialog through UI Automation's control view: the names of its
@@ -128,8 +113,8 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* parent, int dep
 {
     if (depth > 12)
         return;
-    Com<IUIAutomationElement> child;
-    if (FAILED(walker->GetFirstChildElement(parent, child.Out())))
+    ComPtr<IUIAutomationElement> child;
+    if (FAILED(walker->GetFirstChildElement(parent, child.Put())))
         return;
     while (child && --budget > 0) {
         BSTR name = nullptr;
@@ -139,7 +124,7 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* parent, int dep
         child->get_CurrentControlType(&type);
         auto choice = std::make_unique<Choice>();
         if (SUCCEEDED(child->GetCurrentPatternAs(kInvokePatternId, kIUIAutomationInvokePattern,
-                                                 reinterpret_cast<void**>(choice->invoke.Out()))) &&
+                                                 reinterpret_cast<void**>(choice->invoke.Put()))) &&
             choice->invoke) {
             BSTR id = nullptr;
             child->get_CurrentAutomationId(&id);
@@ -152,10 +137,10 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* parent, int dep
             text += childName;
         }
         Walk(walker, child.Get(), depth + 1, budget, text, choices);
-        Com<IUIAutomationElement> next;
-        if (FAILED(walker->GetNextSiblingElement(child.Get(), next.Out())))
+        ComPtr<IUIAutomationElement> next;
+        if (FAILED(walker->GetNextSiblingElement(child.Get(), next.Put())))
             break;
-        child.Swap(next);
+        child = std::move(next);
     }
 }
 
@@ -163,10 +148,10 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* parent, int dep
 // to `button` that the dialog offers. Runs on the watch's MTA thread.
 std::optional<DialogAnswerer::Dialog> AnswerThroughUiAutomation(IUIAutomation* automation, HWND dialog, int button)
 {
-    Com<IUIAutomationElement> root;
-    Com<IUIAutomationTreeWalker> walker;
-    if (FAILED(automation->ElementFromHandle(dialog, root.Out())) || !root ||
-        FAILED(automation->get_ControlViewWalker(walker.Out())) || !walker)
+    ComPtr<IUIAutomationElement> root;
+    ComPtr<IUIAutomationTreeWalker> walker;
+    if (FAILED(automation->ElementFromHandle(dialog, root.Put())) || !root ||
+        FAILED(automation->get_ControlViewWalker(walker.Put())) || !walker)
         return std::nullopt;
     DialogAnswerer::Dialog seen = ReadDialogQuietly(dialog);
     std::wstring text;
