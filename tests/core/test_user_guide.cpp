@@ -368,7 +368,7 @@ TEST(UserGuide, EveryLineFitsInSeventyTwoColumns)
 // appendix.
 TEST(UserGuide, TheUsersPartIsShortAndNamesTheAppendix)
 {
-    EXPECT_LE(Lines(ReadGuide()).size(), 420u);
+    EXPECT_LE(Lines(ReadGuide()).size(), 360u);
     EXPECT_NE(RunningText(ReadGuide()).find("reference.txt"), std::string::npos);
 }
 
@@ -687,7 +687,10 @@ protected:
         return kept;
     }
 
+    // The guide keeps the day-to-day cases; the appendix the rules of what is
+    // left out.
     const std::string text = RunningText(ReadGuide());
+    const std::string reference = RunningText(ReadReference());
 };
 
 TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
@@ -698,7 +701,7 @@ TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
                                                 {"C:\\Docs\\2026-03-04", true},
                                                 {"C:\\Docs\\2026-03-04 old", true}};
     EXPECT_EQ(Kept(matches, "yyyy-mm-dd"), (std::vector<std::string>{"2026", "2026-03", "2026-03-04 old"}));
-    EXPECT_NE(text.find("yyyy-mm-dd なら 2026-03-04 は外し、2026、2026-03、2026-03-04 old は外しません。"),
+    EXPECT_NE(reference.find("yyyy-mm-dd なら 2026-03-04 は外し、2026、2026-03、2026-03-04 old は外しません。"),
               std::string::npos);
 }
 
@@ -708,7 +711,7 @@ TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDated
     DateAddPosition = 1;
     EXPECT_EQ(Kept({{"C:\\Docs\\report.doc"}, {"C:\\Docs\\report2026-03-04.doc"}}, "yyyy-mm-dd"),
               (std::vector<std::string>{"report.doc"}));
-    EXPECT_NE(text.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
+    EXPECT_NE(reference.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
                         "できるので、report.doc だけにコピーを作ります。"),
               std::string::npos);
     EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
