@@ -20,13 +20,6 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
-std::wstring ClassName(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 BOOL CALLBACK CollectStatic(HWND child, LPARAM out)
 {
     auto& text = *reinterpret_cast<std::wstring*>(out);
@@ -50,6 +43,13 @@ bool HasTaskbarButton(HWND window)
 }
 
 } // namespace
+
+std::wstring ClassName(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
 
 DialogAnswerer::DialogAnswerer(int defaultButton, std::vector<int> answers)
     : defaultButton_(defaultButton), answers_(answers.begin(), answers.end())

@@ -79,6 +79,8 @@ private:
 // dialogs too.
 DialogAnswerer::Dialog AnswerDialog(HWND dialog, int button);
 bool IsVisibleDialog(HWND window);
+// A window's class name, also of another process's window.
+std::wstring ClassName(HWND window);
 
 // Reads a file's bytes through the wide API; empty when it cannot be read.
 std::string ReadBytes(const std::wstring& path);

@@ -11,6 +11,7 @@
 #include <cwctype>
 #include <map>
 
+#include "DialogAnswerer.h"
 #include "TestSystem.h"
 #include "WinText.h"
 
@@ -173,13 +174,6 @@ std::optional<DialogAnswerer::Dialog> AnswerThroughUiAutomation(IUIAutomation* a
     return std::nullopt;
 }
 
-std::wstring ClassOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 std::wstring QuietText(HWND window)
 {
     wchar_t text[1024] = {};
@@ -189,7 +183,7 @@ std::wstring QuietText(HWND window)
 
 BOOL CALLBACK FindDirectUi(HWND child, LPARAM found)
 {
-    if (ClassOf(child) == L"DirectUIHWND") {
+    if (ClassName(child) == L"DirectUIHWND") {
         *reinterpret_cast<bool*>(found) = true;
         return FALSE;
     }
@@ -199,7 +193,7 @@ BOOL CALLBACK FindDirectUi(HWND child, LPARAM found)
 BOOL CALLBACK CollectQuietStatic(HWND child, LPARAM out)
 {
     auto& text = *reinterpret_cast<std::wstring*>(out);
-    if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) {
+    if (_wcsicmp(ClassName(child).c_str(), L"Static") == 0) {
         const std::wstring t = QuietText(child);
         if (!t.empty())
             text += (text.empty() ? L"" : L"\n") + t;
