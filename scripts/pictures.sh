@@ -10,8 +10,13 @@ cd "$here"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 >/dev/null
 . scripts/wine-env.sh build/win64
+# A prefix of its own: the title bar's buttons are drawn in Marlett, which
+# Debian's Wine does not give a prefix (the letters show instead); the test
+# prefix stays as the tests expect it.
+export WINEPREFIX="$here/build/win64/wineprefix-pictures"
 trap wine_stop EXIT
 wine_start
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 out=build/win64/pictures
 rm -rf "$out" && mkdir -p "$out"
 TOMELO_PICTURES="$(winepath -w "$out")" WINEDEBUG=-all wine build/win64/tests/win_tests.exe --gtest_filter='*Picture*' >/dev/null

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Dpi.h"
 #include "Glyphs.h"
 #include "PictureDc.h"
 #include "uGlobal.h"
@@ -258,6 +259,11 @@ bool SaveWindowPicture(HWND window, const std::wstring& path)
     out.write(reinterpret_cast<const char*>(&shot.header), sizeof shot.header);
     out.write(shot.bits.data(), static_cast<std::streamsize>(shot.bits.size()));
     return !shot.bits.empty() && out.good();
+}
+
+bool CaptionButtonsCanBeDrawn()
+{
+    return FaceOf(MakeFont(L"Marlett", SYMBOL_CHARSET, 13, 96).Get()) == L"Marlett";
 }
 
 WindowPicture TakeWindowPicture(HWND window, bool repaintFirst)

@@ -75,6 +75,10 @@ HDROP MakeDrop(const std::vector<std::wstring>& names);
 // A window's picture from the screen, saved as a 24-bit BMP.
 bool SaveWindowPicture(HWND window, const std::wstring& path);
 
+// Whether the title bar's buttons can be drawn: their glyphs come from the
+// Marlett font, and a system without it shows letters in their place.
+bool CaptionButtonsCanBeDrawn();
+
 // A window's pixels as the screen shows them, 0xRRGGBB, rows from the top;
 // empty when they could not be taken.
 struct WindowPicture {

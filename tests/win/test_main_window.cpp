@@ -1389,10 +1389,13 @@ TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPla
 
 TEST_F(MainWindow, Picture)
 {
+    // The day of the guide's examples, so that the picture matches them.
+    real.clock.now = DateTime{2026, 3, 5, 9, 0, 0, 0};
     Open();
     const wchar_t* dir = _wgetenv(L"TOMELO_PICTURES");
     if (!dir)
         GTEST_SKIP() << "set TOMELO_PICTURES to keep a picture of the window";
+    ASSERT_TRUE(CaptionButtonsCanBeDrawn()) << "the title bar would show letters for its buttons";
     Click(window->rbFile);
     EXPECT_TRUE(SaveWindowPicture(window->Handle(), std::wstring(dir) + L"\\main-window.bmp"));
 }

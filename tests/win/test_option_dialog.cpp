@@ -189,6 +189,7 @@ TEST_F(OptionDialog, Picture)
     const wchar_t* dir = _wgetenv(L"TOMELO_PICTURES");
     if (!dir)
         GTEST_SKIP() << "set TOMELO_PICTURES to keep a picture of the dialog";
+    ASSERT_TRUE(CaptionButtonsCanBeDrawn()) << "the title bar would show letters for its buttons";
     EXPECT_TRUE(SaveWindowPicture(dialog->Handle(), std::wstring(dir) + L"\\option-dialog.bmp"));
 }
 
