@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Arguments.h"
+#include "AsciiCase.h"
 #include "CachingLongNameFinder.h"
 #include "CopyEngine.h"
 #include "Generations.h"
@@ -30,17 +31,13 @@ std::vector<bool> MeetingsLeftOut(const std::vector<std::string>& items, const s
         if (group.size() < 2)
             continue;
         // The item whose name the dating keeps whole is the one the copy's
-        // name was made for.
-        std::size_t dated = group.front();
-        std::size_t whole = 0;
+        // name was made for; where that is not one item, the first.
+        std::vector<std::size_t> whole;
         for (const std::size_t i : group) {
-            if (!CarriesDate(items[i], pattern, DateAddPosition, at)) {
-                if (whole++ == 0)
-                    dated = i;
-            }
+            if (!CarriesDate(items[i], pattern, DateAddPosition, at))
+                whole.push_back(i);
         }
-        if (whole != 1)
-            dated = group.front();
+        const std::size_t dated = whole.size() == 1 ? whole.front() : group.front();
         for (const std::size_t i : group)
             leftOut[i] = i != dated;
     }
@@ -56,8 +53,8 @@ std::vector<bool> MeetingsLeftOut(const std::vector<std::string>& items, const s
 // find the item.
 bool RefusedForUnseenDrive(const std::string& item, const FileNames& names, Shell& shell)
 {
-    const bool driveLetter = item.size() >= 2 && item[1] == ':' &&
-                             ((item[0] >= 'A' && item[0] <= 'Z') || (item[0] >= 'a' && item[0] <= 'z'));
+    const char letter = item.empty() ? '\0' : AsciiUpper(item[0]);
+    const bool driveLetter = item.size() >= 2 && item[1] == ':' && letter >= 'A' && letter <= 'Z';
     if (!driveLetter || names.DriveExists(item[0]) || !names.RunsElevated())
         return false;
     WarnNaming(shell, kElevatedDriveSentence, item);
@@ -90,9 +87,6 @@ void DateItems(const std::vector<std::string>& items, const std::string& pattern
 void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
               FileNames& names, LongNameFinder& finder, const bool& stop)
 {
-    // Each item asks the disk afresh whether its date folder is there: one
-    // deleted meanwhile (or removed as empty by another run) is made again,
-    // never taken for the name of a file.
     const BatchMoment moment(sys);
     const System& at = moment.Get();
     // A format that makes no name is said once, not once an item.

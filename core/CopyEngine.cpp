@@ -87,10 +87,11 @@ ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys
         return ItemOutcome::GoOn;
     ShellResult result;
     if (HistoryType) {
-        const std::string dateFolder = ExtractFilePath(path) + MakeFolderName(pattern, sys);
+        const std::string folderName = MakeFolderName(pattern, sys);
+        const std::string dateFolder = ExtractFilePath(path) + folderName;
         if (RefusedByMeasure(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
             return ItemOutcome::GoOn;
-        result = CopyIntoDateFolder(path, MakeFolderName(pattern, sys), exists, sys);
+        result = CopyIntoDateFolder(path, folderName, exists, sys);
     } else {
         const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
         if (ExtractFileName(path) == newName) {
@@ -114,6 +115,8 @@ ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys
 ShellResult CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
 {
     const std::string dateFolder = ExtractFilePath(path) + folder;
+    // Asked of the disk for each item: one deleted meanwhile (or removed as
+    // empty by another run) is made again, never taken for a file's name.
     bool isFolder = IsDirectory(dateFolder, sys.shell);
     bool made = false;
     // A folder that cannot be made shows up as the shell's own failure below.

@@ -1,5 +1,7 @@
 #include "DateShape.h"
 
+#include "DatedNames.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -7,7 +9,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 } // namespace
 
 DateShape::DateShape(const std::string& pattern, const DateContext& ctx)
-    : elements_(FormatDateElements(pattern.empty() ? "yyyymmdd" : pattern, ctx.clock.Now(), ctx.formatSettings))
+    : elements_(
+          FormatDateElements(pattern.empty() ? kEmptyPatternMeans : pattern, ctx.clock.Now(), ctx.formatSettings))
 {
 }
 

@@ -13,7 +13,7 @@
 
 class DateShape {
 public:
-    // The empty pattern stands for "yyyymmdd", as it does for the date text.
+    // The empty pattern stands for kEmptyPatternMeans, as for the date text.
     DateShape(const std::string& pattern, const DateContext& ctx);
 
     // Whether the whole text has the shape: each number with as many digits

@@ -26,7 +26,7 @@ bool IsDigitAt(const std::string& s, long pos)
 std::string MakeDateText(std::string pattern, const DateContext& ctx)
 {
     if (pattern.empty())
-        pattern = "yyyymmdd";
+        pattern = kEmptyPatternMeans;
     return FormatDateTime(pattern, ctx.clock.Now(), ctx.formatSettings);
 }
 

@@ -2,7 +2,11 @@
 #include <string>
 #include "System.h"
 
-// Today's date text of a pattern; the empty pattern stands for "yyyymmdd".
+// What the empty pattern stands for.
+inline constexpr char kEmptyPatternMeans[] = "yyyymmdd";
+
+// Today's date text of a pattern; the empty pattern stands for
+// kEmptyPatternMeans.
 std::string MakeDateText(std::string pattern, const DateContext& ctx);
 // The name of today's date folder.
 std::string MakeFolderName(std::string pattern, const DateContext& ctx);

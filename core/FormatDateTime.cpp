@@ -1,5 +1,6 @@
 #include "FormatDateTime.h"
 
+#include "AsciiCase.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -44,20 +45,10 @@ void AppendNumber(std::string& out, int value, std::size_t digits)
     out += text;
 }
 
-char ToUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Case-insensitive for ASCII only, as the pattern keywords are.
 bool StartsWithNoCase(const std::string& s, std::size_t pos, std::string_view word)
 {
-    if (s.size() - pos < word.size())
-        return false;
-    for (std::size_t k = 0; k < word.size(); ++k)
-        if (ToUpperAscii(s[pos + k]) != ToUpperAscii(word[k]))
-            return false;
-    return true;
+    return StartsWithIgnoringAsciiCase(std::string_view(s).substr(pos), word);
 }
 
 bool IsAmPmAt(const std::string& s, std::size_t pos)
@@ -173,7 +164,7 @@ void Formatter::Append(const std::string& f)
         const char starter = f[i];
         ++i;
 
-        char token = ToUpperAscii(starter);
+        char token = AsciiUpper(starter);
         if (token >= 'A' && token <= 'Z') {
             // "m" straight after an hour means minutes.
             if (token == 'M' && lastToken == 'H')

@@ -14,10 +14,10 @@ std::string FormatDateTime(const std::string& pattern, const DateTime& t, const 
 struct DateElement {
     enum class Kind { Text, Number, Name };
     Kind kind = Kind::Text;
-    std::string text;                 // what it gives at this moment
-    std::size_t fewestDigits = 0;     // Number: its digits at any moment,
-    std::size_t mostDigits = 0;       // from fewest to most
-    std::vector<std::string> names;   // Name: every name it can give
+    std::string text;                      // what it gives at this moment
+    std::size_t fewestDigits = 0;          // Number: its digits at any moment,
+    std::size_t mostDigits = 0;            // from fewest to most
+    std::vector<std::string> names = {};   // Name: every name it can give
 };
 
 // The date text of the pattern at t, element by element; joined, the texts

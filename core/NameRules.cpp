@@ -1,24 +1,9 @@
 #include "NameRules.h"
 
 #include <array>
-#include <cctype>
 
+#include "AsciiCase.h"
 #include "Messages.h"
-
-namespace {
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool HoldsForbiddenCharacter(std::string_view text)
 {

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "AsciiCase.h"
 #include "PathParts.h"
 #include "Utf8.h"
 
@@ -24,21 +25,11 @@ const std::string* TooLongEnd(const std::string& from, const std::string& to, bo
     return nullptr;
 }
 
-// Final paths come from the file system's own names, so they differ at
-// most in the case of ASCII letters (a drive's letter, say).
-std::string Folded(std::string_view path)
-{
-    std::string folded(path);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 // Whether a link to target leads to folder or to a folder above it: target
 // is folder, or a beginning of it that ends a component. Both are final
-// paths; a root keeps its backslash (C:\ is above C:\work).
+// paths; a root keeps its backslash (C:\ is above C:\work). Final paths
+// come from the file system's own names, so they differ at most in the case
+// of ASCII letters (a drive's letter, say).
 bool LeadsAtOrAbove(const std::string& target, const std::string& folder)
 {
     std::string_view above = target;
@@ -46,8 +37,8 @@ bool LeadsAtOrAbove(const std::string& target, const std::string& folder)
         above.remove_suffix(1);
     if (above.empty())
         return false;
-    const std::string a = Folded(above);
-    const std::string f = Folded(folder);
+    const std::string a = AsciiLowered(above);
+    const std::string f = AsciiLowered(folder);
     return f.starts_with(a) && (f.size() == a.size() || f[a.size()] == '\\');
 }
 
@@ -79,7 +70,7 @@ public:
                 // A folder that two links lead to is copied twice, and ends
                 // both times; measured once, the walk ends soon however the
                 // links cross.
-                if (!walked_.insert(Folded(entry.target)).second)
+                if (!walked_.insert(AsciiLowered(entry.target)).second)
                     continue;
             }
             // Its search pattern would be too long to list it: it is too long

@@ -1,5 +1,6 @@
 #include "uPath.h"
 
+#include "AsciiCase.h"
 #include "CopyEngine.h"
 #include "Messages.h"
 #include "NameRules.h"
@@ -62,8 +63,7 @@ std::size_t ComponentEnd(const std::string& path, std::size_t pos)
 // UNC\ in any case, as the file system reads it.
 bool IsUncPrefix(const std::string& path, std::size_t pos)
 {
-    return path.size() >= pos + 4 && (path[pos] == 'U' || path[pos] == 'u') && (path[pos + 1] == 'N' || path[pos + 1] == 'n') &&
-           (path[pos + 2] == 'C' || path[pos + 2] == 'c') && path[pos + 3] == '\\';
+    return pos <= path.size() && StartsWithIgnoringAsciiCase(std::string_view(path).substr(pos), "UNC\\");
 }
 
 std::size_t DriveRootLength(const std::string& path, std::size_t pos)
