@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "FindEntries.h"
+#include "KernelHandle.h"
 #include "Wildcards.h"
 #include "WinText.h"
 
@@ -58,13 +59,11 @@ bool WinFileNames::DriveExists(char letter) const
 
 bool WinFileNames::RunsElevated() const
 {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    KernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
         return false;
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
-    const bool elevated = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
-                          elevation.TokenIsElevated != 0;
-    CloseHandle(token);
-    return elevated;
+    return GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) &&
+           elevation.TokenIsElevated != 0;
 }

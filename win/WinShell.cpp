@@ -1,13 +1,12 @@
 #include "WinShell.h"
 
+#include <shellapi.h>
 #include <shobjidl.h>
 
-#include "FindHandle.h"
-
-#include <shellapi.h>
-
-#include "ComLibrary.h"
+#include "ComPtr.h"
 #include "FindEntries.h"
+#include "FindHandle.h"
+#include "KernelHandle.h"
 #include "WinText.h"
 
 namespace {
@@ -18,19 +17,19 @@ namespace {
 // opened.
 std::string FinalPathOf(const std::wstring& path)
 {
-    const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const KernelHandle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file)
         return {};
     std::wstring final(MAX_PATH, L'\0');
-    DWORD n = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+    DWORD n = GetFinalPathNameByHandleW(file.Get(), final.data(), static_cast<DWORD>(final.size()),
                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (n >= final.size()) {
         // Too small: n is the size needed, its closing zero included.
         final.resize(n);
-        n = GetFinalPathNameByHandleW(file, final.data(), n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        n = GetFinalPathNameByHandleW(file.Get(), final.data(), n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     }
-    CloseHandle(file);
     if (n == 0 || n >= final.size())
         return {};
     final.resize(n);
@@ -124,16 +123,12 @@ constexpr DWORD kShowBusyAfterMs = 300;
 // it cannot be had the button stays as it is.
 void SetButtonProgress(HWND button, TBPFLAG state)
 {
-    const HRESULT com = ComInitialize();
-    ITaskbarList3* taskbar = nullptr;
+    const ComInit com;
+    ComPtr<ITaskbarList3> taskbar;
     if (SUCCEEDED(ComCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                    reinterpret_cast<void**>(&taskbar)))) {
-        if (SUCCEEDED(taskbar->HrInit()))
-            taskbar->SetProgressState(button, state);
-        taskbar->Release();
-    }
-    if (SUCCEEDED(com))
-        ComUninitialize();
+                                    reinterpret_cast<void**>(taskbar.Put()))) &&
+        SUCCEEDED(taskbar->HrInit()))
+        taskbar->SetProgressState(button, state);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GtestLog.h"
+#include "KernelHandle.h"
 #include "KitVersion.h"
 
 namespace {
@@ -316,19 +317,6 @@ int Facts()
 
 // ---- the programs
 
-struct Handle {
-    HANDLE h = nullptr;
-    Handle() = default;
-    explicit Handle(HANDLE handle) : h(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle()
-    {
-        if (h)
-            CloseHandle(h);
-    }
-};
-
 // Starts a program suspended, its output (standard output and error) into
 // `output`; it inherits no other handle, so that nothing it leaves running
 // holds the console's pipe.
@@ -363,23 +351,23 @@ bool StartSuspended(const std::wstring& program, HANDLE output, HANDLE input, PR
     return ok;
 }
 
-Handle OpenNul()
+KernelHandle OpenNul()
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return Handle(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                              nullptr));
+    return KernelHandle(
+        CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr));
 }
 
 std::string ReadFileBytes(const std::wstring& path)
 {
-    Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, 0, nullptr));
+    KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr));
     std::string bytes;
-    if (!file.h)
+    if (!file)
         return bytes;
     char chunk[65536];
     DWORD got = 0;
-    while (ReadFile(file.h, chunk, sizeof chunk, &got, nullptr) && got > 0)
+    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
         bytes.append(chunk, got);
     return bytes;
 }
@@ -411,18 +399,19 @@ int Check(int count, char** names)
     const std::wstring probe = folder + L"logs\\check.log";
     CreateDirectoryW((folder + L"logs").c_str(), nullptr);
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    Handle output(CreateFileW(probe.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
-    if (!output.h) {
+    KernelHandle output(
+        CreateFileW(probe.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
+    if (!output) {
         Say("Cannot write " + Narrow(probe) + " (" + SystemMessage(GetLastError()) + ").\r\n" + kCannotWrite);
         return 3;
     }
-    Handle nul = OpenNul();
+    KernelHandle nul = OpenNul();
     int status = 0;
     for (int i = 0; i < count; ++i) {
         const std::wstring program = folder + Widen(names[i]) + L".exe";
         PROCESS_INFORMATION started{};
         DWORD error = 0;
-        if (!StartSuspended(program, output.h, nul.h, started, error)) {
+        if (!StartSuspended(program, output.Get(), nul.Get(), started, error)) {
             Say("Cannot start " + Narrow(program) + " (" + SystemMessage(error) + ").\r\n");
             status = 3;
             continue;
@@ -433,8 +422,7 @@ int Check(int count, char** names)
         CloseHandle(started.hThread);
         CloseHandle(started.hProcess);
     }
-    CloseHandle(output.h);
-    output.h = nullptr;
+    output.Reset();
     DeleteFileW(probe.c_str());
     if (status)
         Say(kCannotStart);
@@ -451,53 +439,50 @@ int Run(const std::string& name)
     const unsigned limit = LimitSeconds();
 
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    Handle output(CreateFileW(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                              CREATE_ALWAYS, 0, nullptr));
-    if (!output.h) {
+    KernelHandle output(CreateFileW(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                    CREATE_ALWAYS, 0, nullptr));
+    if (!output) {
         const std::string why = "cannot write " + Narrow(logPath) + ": " + SystemMessage(GetLastError());
         Print(name + ": FAILED (" + why + ")\r\n");
         Say("      FAILED: " + why + "\r\n");
         return 1;
     }
-    Handle nul = OpenNul();
+    KernelHandle nul = OpenNul();
     PROCESS_INFORMATION started{};
     DWORD error = 0;
-    if (!StartSuspended(program, output.h, nul.h, started, error)) {
+    if (!StartSuspended(program, output.Get(), nul.Get(), started, error)) {
         const std::string why = "it did not start: " + SystemMessage(error);
         Print(name + ": FAILED (" + why + ")\r\n");
         Say("      FAILED: " + why + "\r\n");
         return 1;
     }
-    Handle process(started.hProcess), thread(started.hThread);
+    KernelHandle process(started.hProcess), thread(started.hThread);
     // A job holds the programs that the test program starts (tomelo.exe),
     // so that a program ended at the limit leaves none of them running. A
     // job inside a job needs Windows 8: on Windows 7 in a job only the test
     // program itself is ended.
-    Handle job(CreateJobObjectW(nullptr, nullptr));
-    if (job.h) {
+    KernelHandle job(CreateJobObjectW(nullptr, nullptr));
+    if (job) {
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        if (!AssignProcessToJobObject(job.h, process.h)) {
-            CloseHandle(job.h);
-            job.h = nullptr;
-        }
+        SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        if (!AssignProcessToJobObject(job.Get(), process.Get()))
+            job.Reset();
     }
     const ULONGLONG start = GetTickCount64();
-    ResumeThread(thread.h);
-    const bool timedOut = WaitForSingleObject(process.h, limit * 1000) == WAIT_TIMEOUT;
+    ResumeThread(thread.Get());
+    const bool timedOut = WaitForSingleObject(process.Get(), limit * 1000) == WAIT_TIMEOUT;
     if (timedOut) {
-        if (job.h)
-            TerminateJobObject(job.h, ERROR_TIMEOUT);
-        TerminateProcess(process.h, ERROR_TIMEOUT);
-        WaitForSingleObject(process.h, 30000);
+        if (job)
+            TerminateJobObject(job.Get(), ERROR_TIMEOUT);
+        TerminateProcess(process.Get(), ERROR_TIMEOUT);
+        WaitForSingleObject(process.Get(), 30000);
     }
     const ULONGLONG took = GetTickCount64() - start;
     DWORD exitCode = 0;
-    GetExitCodeProcess(process.h, &exitCode);
-    CloseHandle(output.h);
-    output.h = nullptr;
-
+    GetExitCodeProcess(process.Get(), &exitCode);
+    output.Reset();
+    
     const GtestLog log = ReadGtestLog(ReadFileBytes(logPath));
     const bool passed = !timedOut && exitCode == 0 && log.ran >= 0 && log.failures.empty();
     char seconds[32];
