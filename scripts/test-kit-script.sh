@@ -68,26 +68,34 @@ else
   fail "no report"
 fi
 
+# A kit that cannot run: run-tests.cmd ends with 2, its output matches each
+# pattern (else the failure that follows it), and it writes no report.
+#   expect_cannot_run FOLDER PATTERN FAILURE [PATTERN FAILURE]...
+expect_cannot_run() {
+  local folder=$1
+  shift
+  limit='' run_kit "$folder"
+  echo "$output" | sed 's/^/    /'
+  [ "$status" -eq 2 ] || fail "run-tests.cmd ended with $status, not 2 (could not run)"
+  while [ $# -gt 0 ]; do
+    grep -q "$1" <<<"$output" || fail "$2"
+    shift 2
+  done
+  [ ! -e "$folder/tomelo-test-report.txt" ] || fail "it wrote a report"
+}
+
 echo "== the script alone, as opened inside the zip"
 alone="$work/alone & 試験"
 mkdir "$alone"
 cp "$here/../tests/kit/run-tests.cmd" "$alone/"
-limit='' run_kit "$alone"
-echo "$output" | sed 's/^/    /'
-[ "$status" -eq 2 ] || fail "run-tests.cmd ended with $status, not 2 (could not run)"
-grep -q 'Extract All' <<<"$output" || fail "it does not say to extract the zip"
-grep -q 'No tests ran' <<<"$output" || fail "it does not say that no tests ran"
-[ ! -e "$alone/tomelo-test-report.txt" ] || fail "it wrote a report"
+expect_cannot_run "$alone" 'Extract All' "it does not say to extract the zip" \
+  'No tests ran' "it does not say that no tests ran"
 
 echo "== a program that Windows does not start"
 kit=$(unpack refused)
 echo "not a program" >"$kit/win_tests.exe"
-limit='' run_kit "$kit"
-echo "$output" | sed 's/^/    /'
-[ "$status" -eq 2 ] || fail "run-tests.cmd ended with $status, not 2 (could not run)"
-grep -q 'Cannot start .*win_tests.exe' <<<"$output" || fail "it does not name the program that did not start"
-grep -q 'Unblock' <<<"$output" || fail "it does not say how to unblock the kit"
-[ ! -e "$kit/tomelo-test-report.txt" ] || fail "it wrote a report"
+expect_cannot_run "$kit" 'Cannot start .*win_tests.exe' "it does not name the program that did not start" \
+  'Unblock' "it does not say how to unblock the kit"
 
 [ "$failures" -eq 0 ] || { echo "test-kit-script.sh: $failures failed" >&2; exit 1; }
 echo "== run-tests.cmd: the limit, the script alone and a refused program, all as expected"

@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <gtest/gtest.h>
+
 #include "Application.h"
 #include "Controls.h"
 #include "Dpi.h"
@@ -129,6 +131,18 @@ SIZE FramedSize(HWND window, int width, int height, UINT dpi)
     if (!adjust || !adjust(&r, style, FALSE, exStyle, dpi))
         AdjustWindowRectEx(&r, style, FALSE, exStyle);
     return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void ExpectDpiScaledSizes(HWND form, std::initializer_list<ClientSizeAt> sizes)
+{
+    for (const ClientSizeAt& c : sizes) {
+        // The size that the move would give without an answer.
+        SIZE size{1234, 567};
+        EXPECT_TRUE(SendMessageW(form, kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size))) << c.dpi;
+        const SIZE wanted = FramedSize(form, c.width, c.height, c.dpi);
+        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
+        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
+    }
 }
 
 std::wstring MisplacedFor(HWND form, const FormLayout& layout, UINT dpi)

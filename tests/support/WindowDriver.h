@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,17 @@ constexpr UINT kWmGetDpiScaledSize = 0x02E4;
 // client area is width × height at dpi (AdjustWindowRectExForDpi where the
 // system has it).
 SIZE FramedSize(HWND window, int width, int height, UINT dpi);
+
+// A form's client size at one dpi, as its layout gives it there.
+struct ClientSizeAt {
+    UINT dpi;
+    int width;
+    int height;
+};
+// Asks the form for its size at each dpi, as Windows asks before a dpi
+// change (kWmGetDpiScaledSize), and expects that client size framed at
+// that dpi.
+void ExpectDpiScaledSizes(HWND form, std::initializer_list<ClientSizeAt> sizes);
 
 // What differs, control by control, from the layout scaled to dpi: the
 // place in the form's client area, the size (at least it, for the controls

@@ -1334,22 +1334,8 @@ TEST_F(MainWindow, ADpiChangeRepaintsTheWindowAndEveryControl)
 // the test asks as Windows would.
 TEST_F(MainWindow, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
 {
-    struct Case {
-        UINT dpi;
-        int clientWidth;
-        int clientHeight;
-    };
-    const Case cases[] = {{96, 464, 248}, {120, 580, 310}, {144, 696, 372}, {192, 928, 496}};
     Open();
-    for (const Case& c : cases) {
-        // The size that the move would give without an answer.
-        SIZE size{1234, 567};
-        EXPECT_TRUE(SendMessageW(window->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
-            << c.dpi;
-        const SIZE wanted = FramedSize(window->Handle(), c.clientWidth, c.clientHeight, c.dpi);
-        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
-        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
-    }
+    ExpectDpiScaledSizes(window->Handle(), {{96, 464, 248}, {120, 580, 310}, {144, 696, 372}, {192, 928, 496}});
 }
 
 // Windows' suggestion is where the window goes, in one move: a resize

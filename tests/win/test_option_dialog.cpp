@@ -304,21 +304,8 @@ TEST(OptionButton, OpensTheDialogModallyCentredOnTheMainWindow)
 // Windows 10 1703 and later would.
 TEST_F(OptionDialog, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
 {
-    struct Case {
-        UINT dpi;
-        int clientWidth;
-        int clientHeight;
-    };
-    const Case cases[] = {{96, 304, 145}, {120, 380, 181}, {144, 456, 218}, {192, 608, 290}};
     Open();
-    for (const Case& c : cases) {
-        SIZE size{1234, 567};
-        EXPECT_TRUE(SendMessageW(dialog->Handle(), kWmGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)))
-            << c.dpi;
-        const SIZE wanted = FramedSize(dialog->Handle(), c.clientWidth, c.clientHeight, c.dpi);
-        EXPECT_EQ(size.cx, wanted.cx) << c.dpi;
-        EXPECT_EQ(size.cy, wanted.cy) << c.dpi;
-    }
+    ExpectDpiScaledSizes(dialog->Handle(), {{96, 304, 145}, {120, 380, 181}, {144, 456, 218}, {192, 608, 290}});
 }
 
 TEST_F(OptionDialog, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryButtonPlacedForTheNewDpi)
