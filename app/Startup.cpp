@@ -53,7 +53,7 @@ int RunTomelo(TApplication& application, const System& sys, FileNames& names, Lo
             GetCursorPos(&cursor);
             application.ShowTaskbarButton(kTaskbarText,
                                           CentreOfMonitorAt({cursor.x, cursor.y}, DisplayMonitors()));
-            RunBatch(ArgumentsAsText(arguments, sys.shell), DateFormat, sys, names, finder,
+            RunBatch(ArgumentsAsText(arguments, sys.shell), DatingRuleFromSettings(), sys, names, finder,
                      application.CloseRequested());
         }
     } catch (const std::exception& e) {

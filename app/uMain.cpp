@@ -7,6 +7,7 @@
 #include "DropFiles.h"
 #include "IniFile.h"
 #include "ForwardingShell.h"
+#include "FormatVerdicts.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
@@ -96,19 +97,6 @@ bool HoldsUnpairedHighSurrogate(const std::wstring& text)
             return true;
     }
     return false;
-}
-
-// Why a date text cannot name the copies; empty when it can.
-std::string WholeFormatRefusal(const std::string& dateText)
-{
-    // "..", "NUL" or an empty text would put a copy somewhere else, or
-    // nowhere.
-    if (!IsUsableName(dateText))
-        return UnusableDateTextMessage(dateText);
-    // Every copy would be refused as too long.
-    if (Utf16Length(dateText) > kMaxNameUnits)
-        return DateTextTooLongMessage();
-    return {};
 }
 
 } // namespace
@@ -227,7 +215,7 @@ void TTomelo::FormCreate()
     else
         rbFile.SetChecked(true);
     // Every value but 0 puts the date at the end, so the list says so.
-    cmbDateAddPosition.SetItemIndex(DateAddPosition == 0 ? 0 : 1);
+    cmbDateAddPosition.SetItemIndex(SettingOf(DatePlaceOf(DateAddPosition)));
     // The box holds the setting already unless a handler above put another
     // text in it; setting a combo box's text lays it out again.
     const std::wstring stored = Utf8ToWide(::DateFormat);
@@ -256,7 +244,7 @@ void TTomelo::rbFolderClick()
 
 void TTomelo::cmbDateAddPositionChange()
 {
-    DateAddPosition = cmbDateAddPosition.ItemIndex() == 0 ? 0 : 1;
+    DateAddPosition = SettingOf(DatePlaceOf(cmbDateAddPosition.ItemIndex()));
     DateFormatChange();
 }
 
@@ -282,7 +270,7 @@ bool TTomelo::DateFormatExit()
     const std::wstring typed = DateFormat.Text();
     if (!HoldsUnpairedHighSurrogate(typed) || CheckDateFormat(typed)) {
         const std::string format = WideToUtf8(typed);
-        const std::string refusal = WholeFormatRefusal(MakeDateText(format, sys_));
+        const std::string refusal = WindowFormatRefusal(format, sys_);
         if (refusal.empty()) {
             FLastUsableFormat = format;
             return true;
@@ -305,7 +293,9 @@ void TTomelo::DateFormatChange()
 void TTomelo::ShowSample()
 {
     const std::wstring date = Utf8ToWide(MakeDateText(FormatText(), sys_));
-    const std::wstring sample = HistoryType ? date : DateAddPosition == 0 ? date + kSampleName : kSampleName + date;
+    const std::wstring sample = HistoryType                                     ? date
+                                : DatePlaceOf(DateAddPosition) == DatePlace::Start ? date + kSampleName
+                                                                                   : kSampleName + date;
     if (DateSample.Text() != sample)
         DateSample.SetText(sample);
 }
@@ -353,8 +343,7 @@ bool TTomelo::CheckDateFormat(const std::wstring& typed)
     // could not be stored as typed, nor one longer than it reads back.
     const std::wstring outside = FirstCharacterOutsideAnsi(typed);
     if (!outside.empty()) {
-        windowMessages_.ShowMessage(WideToUtf8(outside) + " はこの Windows の文字コードで表せないため、フォーマットに使用できません。",
-                                    kCaption, kMbOk | kMbIconInformation);
+        windowMessages_.ShowMessage(OutsideCodePageMessage(WideToUtf8(outside)), kCaption, kMbOk | kMbIconInformation);
         return false;
     }
     const auto stored = WideToAnsi(typed);
@@ -390,16 +379,20 @@ void TTomelo::ProcessDrops()
             if (!DateFormatExit())
                 continue;
             CaptureSettings();
+            // One moment for the drop. A close asked for meanwhile waits
+            // for every drop to be done; a cancel ends this one.
+            const BatchMoment moment(sys_, dialogs);
+            const DatingRule rule = DatingRuleFromSettings();
+            // Said once for the drop, not once an item.
+            if (RefuseUnusableFormat(rule, moment.Get(), dialogs))
+                continue;
             std::vector<std::string> items;
             for (const std::wstring& name : guard->Names()) {
                 if (auto path = ItemPathOrRefuse(name, dialogs))
                     items.push_back(std::move(*path));
             }
-            // One moment for the drop. A close asked for meanwhile waits
-            // for every drop to be done; a cancel ends this one.
-            const BatchMoment moment(sys_, dialogs);
             constexpr bool kToTheEnd = false;
-            DateItems(items, ::DateFormat, moment.Get(), names_, kToTheEnd);
+            DateItems(items, rule, moment.Get(), names_, kToTheEnd);
         }
     }
     if (closeRequested_) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DateTime.h"
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "LongNameFinder.h"
 #include "System.h"
@@ -35,10 +36,10 @@ private:
 // replace, else the first; the others are named in one message after the
 // batch. A cancel in the shell's dialogs, or stop becoming true, ends the
 // batch after the item at hand, and nothing more is said.
-void DateItems(const std::vector<std::string>& items, const std::string& pattern, const System& at,
+void DateItems(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
                const FileNames& names, const bool& stop);
 
 // A command line's batch: the format checked once, every wildcard expanded
 // before anything is copied, then the items dated at one moment.
-void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
+void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule, const System& sys,
               FileNames& names, LongNameFinder& finder, const bool& stop);

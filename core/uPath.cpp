@@ -1,7 +1,6 @@
 #include "uPath.h"
 
 #include "AsciiCase.h"
-#include "CopyEngine.h"
 #include "Messages.h"
 #include "NameRules.h"
 #include "PathLimits.h"

@@ -134,10 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any string serves as a base name, the whole path included.
     CheckStrips(path, pattern, d, ctx);
     CheckOwnDateIsTaken(path, pattern, d, ctx);
-    FUZZ_CHECK(StripDate(path, pattern, position, ctx) ==
+    FUZZ_CHECK(StripDate(path, pattern, DatePlaceOf(position), ctx) ==
                (position == 0 ? StripLeadingDate(path, pattern, ctx) : StripTrailingDate(path, pattern, ctx)));
 
-    const std::string dated = MakeDatedName(path, pattern, position, ctx);
+    const std::string dated = MakeDatedName(path, pattern, DatePlaceOf(position), ctx);
     std::string base, ext;
     SplitName(path, base, ext);
     // The date text opens the dated name, or stands just before its extension.

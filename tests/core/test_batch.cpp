@@ -20,10 +20,8 @@ class BatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
         fake.clock.now = DateTime{2026, 12, 17, 10, 0, 0, 0};
     }
-    void TearDown() override { ResetSettings(); }
 
     void Lay(const std::string& folder, std::vector<MatchedEntry> entries)
     {
@@ -31,12 +29,12 @@ protected:
     }
     std::vector<std::string> Expand(const std::string& argument, const std::string& pattern)
     {
-        return ExpandArgument(argument, pattern, names, fake.system);
+        return ExpandArgument(argument, WithPattern(rule, pattern), names, fake.system);
     }
     void Date(const std::vector<std::string>& items, const std::string& pattern, bool stop = false)
     {
         stop_ = stop;
-        DateItems(items, pattern, fake.system, names, stop_);
+        DateItems(items, WithPattern(rule, pattern), fake.system, names, stop_);
     }
     std::vector<std::string> Destinations() const
     {
@@ -56,6 +54,7 @@ protected:
     FakeSystem fake;
     FakeFileNames names;
     bool stop_ = false;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(BatchTest, AWildcardStandsForWhatAUserMeansSortedIgnoringCase)
@@ -79,6 +78,7 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
         const char* argument;
         std::vector<std::string> items;
         const char* sentence;   // nothing said when empty
+        const char* named = nullptr;   // what the message names, where not the argument
     };
     const Case cases[] = {
         {false, {{"a.txt"}}, "C:\\w\\*.none", {}, kNoMatchSentence},
@@ -93,11 +93,11 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
         {false, {{"report.doc"}, {"report2026-12-16.doc"}}, "C:\\w\\*.doc", {"C:\\w\\report.doc"}, ""},
         // A name that is not valid UTF-16 is named, and the others go on.
         {false, {{"x\xEF\xBF\xBD.txt", false, false, false}, {"y.txt"}}, "C:\\w\\*.txt", {"C:\\w\\y.txt"},
-         kInvalidNameSentence},
+         kInvalidNameSentence, "C:\\w\\x\xEF\xBF\xBD.txt"},
     };
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        DateAddPosition = 1;
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlaceOf(1);
         fake.shell.messages.clear();
         Lay("C:\\w\\", c.entries);
         EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), c.items) << c.argument;
@@ -106,7 +106,7 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
             continue;
         }
         ASSERT_EQ(fake.shell.messages.size(), 1u) << c.argument;
-        EXPECT_EQ(fake.shell.messages[0].text.substr(0, std::string(c.sentence).size()), c.sentence);
+        EXPECT_EQ(fake.shell.messages[0].text, PathMessage(c.sentence, c.named ? c.named : c.argument));
         EXPECT_EQ(fake.shell.messages[0].caption, kCaption);
     }
 }
@@ -135,8 +135,8 @@ TEST_F(BatchTest, AWildcardInADrivesOrASharesRootTakesItsFilesAndNoFolder)
 
 TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNamed)
 {
-    HistoryType = false;
-    DateAddPosition = 0;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(0);
     struct Case {
         std::vector<std::string> items;
         std::vector<std::string> copies;
@@ -206,16 +206,35 @@ private:
 
 TEST_F(BatchTest, ABatchStartedBeforeMidnightDatesEveryItemWithThatDay)
 {
-    HistoryType = true;
+    rule.dateFolder = true;
     const TickingClock clock(DateTime{2026, 12, 17, 23, 58, 0, 0});
     const System sys{{clock, fake.formatSettings}, fake.shell, fake.profiles, ""};
     fake.shell.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
     Lay("C:\\d\\", {{"a.txt"}, {"b.txt"}, {"c.txt"}});
     LongNameFinderStub finder;
     const bool stop = false;
-    RunBatch({"C:\\d\\*.txt"}, "yyyymmdd'_'hhnn", sys, names, finder, stop);
+    RunBatch({"C:\\d\\*.txt"}, WithPattern(rule, "yyyymmdd'_'hhnn"), sys, names, finder, stop);
     EXPECT_EQ(Destinations(), (std::vector<std::string>{"C:\\d\\20261217_2358", "C:\\d\\20261217_2358",
                                                         "C:\\d\\20261217_2358"}));
+}
+
+TEST_F(BatchTest, EveryWildcardIsExpandedBeforeAnythingIsCopied)
+{
+    // One disk behind the names and the copy: a copy made by the first
+    // argument would be a match of the second, were the second expanded
+    // after it.
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    fake.shell.copiesLand = true;
+    fake.shell.folders = {"C:\\w"};
+    fake.shell.files = {"C:\\w\\a.txt", "C:\\w\\b.txt"};
+    names.disk = &fake.shell;
+    LongNameFinderStub finder;
+    const bool stop = false;
+    RunBatch({"C:\\w\\*.txt", "C:\\w\\*2026*", "C:\\w\\*.txt"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names,
+             finder, stop);
+    EXPECT_EQ(Destinations(), (std::vector<std::string>{"C:\\w\\a2026-12-17.txt", "C:\\w\\b2026-12-17.txt"}));
+    EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kNoMatchSentence, "C:\\w\\*2026*")});
 }
 
 TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
@@ -223,11 +242,11 @@ TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
     struct Case { bool folderMode; const char* pattern; };
     const Case cases[] = {{true, "'NUL'"}, {true, "'..'"}, {false, "yyyy'/'mm"}, {true, "''"}};
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
+        rule.dateFolder = c.folderMode;
         fake.shell.messages.clear();
         LongNameFinderStub finder;
         const bool stop = false;
-        RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, c.pattern, fake.system, names, finder, stop);
+        RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, WithPattern(rule, c.pattern), fake.system, names, finder, stop);
         EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kUnusableFormatSentence, c.pattern)}) << c.pattern;
         EXPECT_TRUE(fake.shell.requests.empty());
         EXPECT_TRUE(fake.shell.madeDirectories.empty());
@@ -236,8 +255,8 @@ TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
 
 TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     struct Case { ShellResult first; std::size_t requests; };
     const Case cases[] = {
         {{1223, true}, 1},   // ERROR_CANCELLED

@@ -13,16 +13,15 @@ class CopyDestinations : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
         fake.shell.folders.insert("C:\\work");
         fake.shell.folders.insert("C:\\work\\proj");
         fake.shell.listings["C:\\work\\proj"] = {{"a.txt", false}};
         fake.shell.files.insert("C:\\work\\report.doc");
         fake.shell.copiesLand = true;
     }
-    void TearDown() override { ResetSettings(); }
 
     FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoIt)
@@ -41,11 +40,11 @@ TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoI
         {false, "C:\\work\\proj2004-02-14", "C:\\work\\proj\\*", "C:\\work\\proj2004-02-14"},
     };
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        DateAddPosition = 1;
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlaceOf(1);
         fake.shell.requests.clear();
         fake.shell.folders.insert(c.firstCopy);
-        ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+        ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
         ASSERT_EQ(fake.shell.requests.size(), 1u) << c.firstCopy;
         EXPECT_EQ(fake.shell.requests[0].from, ShellList(c.from));
         EXPECT_EQ(fake.shell.requests[0].to, ShellList(c.to));
@@ -55,9 +54,9 @@ TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoI
 
 TEST_F(CopyDestinations, AFolderDatedForTheFirstTimeInFileNameModeIsCopiedWhole)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 1u);
     EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\proj"));
     EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\proj2004-02-14"));
@@ -65,21 +64,21 @@ TEST_F(CopyDestinations, AFolderDatedForTheFirstTimeInFileNameModeIsCopiedWhole)
 
 TEST_F(CopyDestinations, AnEmptyFolderDatedAgainHasNothingToAdd)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     fake.shell.listings["C:\\work\\proj"] = {};
     fake.shell.folders.insert("C:\\work\\proj2004-02-14");
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_TRUE(fake.shell.requests.empty());
     EXPECT_TRUE(fake.shell.messages.empty());
 }
 
 TEST_F(CopyDestinations, AFileDatedTwiceIsNamedInFullSoThatTheShellAsks)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     fake.shell.files.insert("C:\\work\\report2004-02-14.doc");
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 1u);
     EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\report.doc"));
     EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\report2004-02-14.doc"));
@@ -108,7 +107,7 @@ TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
         if (c.folderWasThere)
             run.shell.folders.insert("C:\\work\\2004-02-14");
         run.shell.results = {c.result};
-        ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", run.system);
+        ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), run.system);
         const std::vector<std::string> none;
         EXPECT_EQ(run.shell.removedFolders, c.removed ? std::vector<std::string>{"C:\\work\\2004-02-14"} : none)
             << c.result.code << " " << c.result.aborted << " " << c.folderWasThere;
@@ -118,7 +117,7 @@ TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
 TEST_F(CopyDestinations, AnExceptionFromTheShellLeavesNoDateFolderEither)
 {
     fake.shell.throwOnFileOperation = true;
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_EQ(fake.shell.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"});
 }
 
@@ -126,8 +125,8 @@ TEST_F(CopyDestinations, ABatchMakesAgainADateFolderThatACancelledCopyRemoved)
 {
     fake.shell.files.insert("C:\\work\\b.txt");
     fake.shell.results = {{0, true}};   // the first copy is cancelled
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    ProcessItem("C:\\work\\b.txt", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ProcessItem("C:\\work\\b.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
     ASSERT_EQ(fake.shell.requests.size(), 2u);
     EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\work\\2004-02-14"));
@@ -148,7 +147,7 @@ TEST_F(CopyChecks, ADateFolderGoneBetweenTwoItemsIsMadeAgainNeverTakenForAName)
     fake.shell.onRequest = [](FakeShell& shell) { shell.folders.erase("C:\\work\\2004-02-14"); };
     const bool stop = false;
     FakeFileNames names;
-    DateItems({"C:\\work\\report.doc", "C:\\work\\b.txt"}, "yyyy-mm-dd", fake.system, names, stop);
+    DateItems({"C:\\work\\report.doc", "C:\\work\\b.txt"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names, stop);
     EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
     ASSERT_EQ(fake.shell.requests.size(), 2u);
     for (const ShellRequest& request : fake.shell.requests)
@@ -157,8 +156,8 @@ TEST_F(CopyChecks, ADateFolderGoneBetweenTwoItemsIsMadeAgainNeverTakenForAName)
 
 TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     struct Case {
         const char* item;
         bool thereIsFolder;   // what holds the dated name already
@@ -178,7 +177,7 @@ TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName
         fresh.shell.files = fake.shell.files;
         fresh.shell.listings = fake.shell.listings;
         (c.thereIsFolder ? fresh.shell.folders : fresh.shell.files).insert(c.there);
-        ProcessItem(c.item, "yyyy-mm-dd", fresh.system);
+        ProcessItem(c.item, WithPattern(rule, "yyyy-mm-dd"), fresh.system);
         if (*c.sentence == '\0') {
             EXPECT_EQ(fresh.shell.requests.size(), 1u) << c.item;
             EXPECT_TRUE(fresh.shell.messages.empty()) << c.item;
@@ -192,11 +191,11 @@ TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName
 
 TEST_F(CopyChecks, AFoldersSecondCopyOfAFolderThatCannotBeReadIsSaidAnEmptyOneIsNothing)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     fake.shell.folders.insert("C:\\work\\proj2004-02-14");
     fake.shell.unreadable.insert("C:\\work\\proj");
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_TRUE(fake.shell.requests.empty());
     ASSERT_EQ(fake.shell.messages.size(), 1u);
     EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kUnreadableFolderSentence, "C:\\work\\proj"));
@@ -204,7 +203,7 @@ TEST_F(CopyChecks, AFoldersSecondCopyOfAFolderThatCannotBeReadIsSaidAnEmptyOneIs
     fake.shell.messages.clear();
     fake.shell.unreadable.clear();
     fake.shell.listings["C:\\work\\proj"].clear();
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_TRUE(fake.shell.requests.empty());
     EXPECT_TRUE(fake.shell.messages.empty());
 }
@@ -218,12 +217,12 @@ TEST_F(CopyChecks, ADateFolderThisItemMadeIsRemovedWhileEmptyWhateverTheShellSay
         fresh.shell.files = fake.shell.files;
         fresh.shell.results = {result};
 
-        ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fresh.system);
+        ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fresh.system);
         EXPECT_EQ(fresh.shell.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"}) << result.code;
     }
     // One that was there before is never touched.
     fake.shell.folders.insert("C:\\work\\2004-02-14");
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_TRUE(fake.shell.removedFolders.empty());
 }
 
@@ -237,12 +236,12 @@ TEST_F(CopyChecks, AFoldersMeasureLetsTheWindowsAnswerAtEachFolderAndEndsOnceBef
     fake.shell.folders.insert("C:\\work\\proj\\b");
     fake.shell.listings["C:\\work\\proj"] = {{"a", true}, {"b", true}, {"x.txt", false}};
     fake.shell.listings["C:\\work\\proj\\a"] = {{"y.txt", false}};
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_EQ(fake.shell.measuringCalls, 3);   // proj, a and b
     EXPECT_EQ(fake.shell.measuringDone, 1);
     EXPECT_EQ(fake.shell.requests.size(), 1u);
     // A file is not measured: nothing to answer meanwhile.
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_EQ(fake.shell.measuringCalls, 3);
 }
 

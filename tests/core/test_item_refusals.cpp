@@ -126,10 +126,8 @@ class Refusals : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
         fake.shell.folders.insert("C:\\Docs");
     }
-    void TearDown() override { ResetSettings(); }
 
     void ExpectOneMessage(const std::string& text)
     {
@@ -152,7 +150,7 @@ protected:
             fake.shell.requests.clear();
             fake.shell.folders.insert(c.folder);
             fake.shell.listings[c.folder] = c.inside;
-            ProcessItem(c.folder, pattern, fake.system);
+            ProcessItem(c.folder, WithPattern(rule, pattern), fake.system);
             if (c.tooLong.empty()) {
                 EXPECT_TRUE(fake.shell.messages.empty()) << c.folder.size();
                 EXPECT_EQ(fake.shell.requests.size(), 1u) << c.folder.size();
@@ -169,6 +167,7 @@ protected:
     }
 
     FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(Refusals, ARootIsRefusedBeforeAnythingIsAskedOfTheDisk)
@@ -176,8 +175,8 @@ TEST_F(Refusals, ARootIsRefusedBeforeAnythingIsAskedOfTheDisk)
     for (const char* root : {"C:\\", "\\\\server\\share", "\\\\server\\share\\"}) {
         for (bool folderMode : {true, false}) {
             fake.shell.messages.clear();
-            HistoryType = folderMode;
-            ProcessItem(root, "yyyy-mm-dd", fake.system);
+            rule.dateFolder = folderMode;
+            ProcessItem(root, WithPattern(rule, "yyyy-mm-dd"), fake.system);
             ExpectOneMessage(PathMessage(kRootSentence, root));
             ExpectNothingMade();
             EXPECT_TRUE(fake.shell.queried.empty()) << root;
@@ -188,7 +187,7 @@ TEST_F(Refusals, ARootIsRefusedBeforeAnythingIsAskedOfTheDisk)
 
 TEST_F(Refusals, AMissingItemInFolderModeMakesNoDateFolderButStillGoesToTheShell)
 {
-    ProcessItem("C:\\Docs\\nosuch.txt", "yyyy-mm-dd", fake.system);
+    ProcessItem("C:\\Docs\\nosuch.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_TRUE(fake.shell.madeDirectories.empty());
     ASSERT_EQ(fake.shell.requests.size(), 1u);
     EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\Docs\\2004-02-14\\nosuch.txt"));
@@ -203,8 +202,8 @@ std::string FolderOfLength(size_t length)
 
 TEST_F(Refusals, EveryFolderTheCopyMakesStaysBelow248Units)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     // "_yyyy" puts five units at the end of the folder's name.
     const std::string top = FolderOfLength(200);
     ExpectEach({
@@ -223,8 +222,8 @@ TEST_F(Refusals, AFolderThatCannotBeListedIsTooLong)
     // Its search pattern, the path and "\*", would reach 260 units at 258.
     // A name that begins with digits loses them all to the date, so the
     // copy's side stays short and only the listing is in the way.
-    HistoryType = false;
-    DateAddPosition = 0;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(0);
     const std::string top = FolderOfLength(200);
     const std::string item = top + std::string(40, '1');   // a folder of 240 units
     ExpectEach({
@@ -249,9 +248,9 @@ TEST_F(Refusals, TodaysCopiesAreKnownInEachMode)
         {false, 1, "C:\\Docs\\Tree2004-02-14", true, true},
     };
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        DateAddPosition = c.position;
-        EXPECT_EQ(IsTodaysCopy(c.path, c.isFolder, "yyyy-mm-dd", fake.system), c.today) << c.path;
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlaceOf(c.position);
+        EXPECT_EQ(IsTodaysCopy(c.path, c.isFolder, WithPattern(rule, "yyyy-mm-dd"), fake.system), c.today) << c.path;
     }
 }
 

@@ -99,8 +99,7 @@ const Case kCases[] = {
 
 class LinkLoops : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(LinkLoops, ALinkThatMakesTheCopyEndlessRefusesTheItemAndNothingIsMade)
@@ -108,12 +107,12 @@ TEST_F(LinkLoops, ALinkThatMakesTheCopyEndlessRefusesTheItemAndNothingIsMade)
     for (const bool folderMode : {true, false}) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.what) + (folderMode ? ", folder mode" : ", file-name mode"));
-            HistoryType = folderMode;
-            DateAddPosition = 1;
+            rule.dateFolder = folderMode;
+            rule.place = DatePlaceOf(1);
             FakeSystem fake;
             OrdinaryTree(fake.shell);
             c.layOut(fake.shell);
-            ProcessItem(kItem, "yyyy-mm-dd", fake.system);
+            ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
             if (!c.sentence) {
                 EXPECT_TRUE(fake.shell.messages.empty());
                 EXPECT_EQ(fake.shell.requests.size(), 1u);
@@ -143,7 +142,7 @@ TEST_F(LinkLoops, ALinkToElsewhereIsMeasuredLikeAFolderAndEachFolderOnce)
     fake.shell.AddLink(kItem + "\\z", "C:\\far");
     const std::string deep = std::string(240, 'd');
     fake.shell.listings["C:\\far"] = {{deep, false}};
-    ProcessItem(kItem, "yyyy-mm-dd", fake.system);
+    ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ASSERT_EQ(fake.shell.messages.size(), 1u);
     EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kTooLongSentence, "C:\\work\\2004-02-14\\proj\\z\\" + deep));
     EXPECT_TRUE(fake.shell.requests.empty());
@@ -169,7 +168,7 @@ TEST_F(LinkLoops, AnEndlessCopyIsSaidBeforeAPathTooLong)
             fake.shell.listings[item + "\\sub"] = fake.shell.listings[kItem + "\\sub"];
         }
         fake.shell.AddLink(item + "\\up", ExtractFilePath(item).substr(0, ExtractFilePath(item).size() - 1));
-        ProcessItem(item, "yyyy-mm-dd", fake.system);
+        ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
         ASSERT_EQ(fake.shell.messages.size(), 1u);
         EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kLinkLoopSentence, item + "\\up"));
         EXPECT_TRUE(fake.shell.madeDirectories.empty());
@@ -181,7 +180,7 @@ TEST_F(LinkLoops, AnOrdinaryTreeIsWalkedAsBeforeWithoutAskingWhereAnythingLeads)
 {
     FakeSystem fake;
     OrdinaryTree(fake.shell);
-    ProcessItem(kItem, "yyyy-mm-dd", fake.system);
+    ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     EXPECT_EQ(fake.shell.listed, (std::vector<std::string>{kItem, kItem + "\\sub"}));
     EXPECT_TRUE(fake.shell.finalPathsAsked.empty());
     EXPECT_EQ(fake.shell.requests.size(), 1u);

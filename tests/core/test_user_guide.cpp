@@ -15,6 +15,7 @@
 
 #include "DatedNames.h"
 #include "Fakes.h"
+#include "FormatVerdicts.h"
 #include "FormatDateTime.h"
 #include "CopyEngine.h"
 #include "Generations.h"
@@ -516,7 +517,7 @@ TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
         for (const auto& [label, position] : {std::pair{atStart, 0}, std::pair{atEnd, 1}}) {
             if (use.compare(0, label.size(), label) == 0) {
                 ++examples;
-                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], position, ctx))
+                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], DatePlaceOf(position), ctx))
                     << entries[i];
             }
         }
@@ -577,13 +578,8 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          FormatTooLongMessage(),
                                          DateTextTooLongMessage(),
                                          SameNameMessage("…"),
-                                         CannotWrite("…").Message() + "."};
-    // The window's refusal of a character the settings file's code page
-    // cannot hold is written where the window shows it.
-    const std::string window = ReadFile(BesideTestProgram("uMain.cpp"));
-    const std::string codePage = " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
-    ASSERT_NE(window.find('"' + codePage + '"'), std::string::npos) << "the main window's message has changed";
-    messages.push_back("…" + codePage);
+                                         CannotWrite("…").Message() + ".",
+                                         OutsideCodePageMessage("…")};
     for (const std::string& message : messages)
         EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
 }
@@ -669,8 +665,6 @@ TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
 
 class UserGuideWildcards : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
 
     // The names that a wildcard over these matches keeps, on the guide's day.
     std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
@@ -679,7 +673,7 @@ protected:
         const FormatSettings fs = JapaneseWindows();
         const DateContext ctx{clock, fs};
         const FakeFileNames names;
-        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, names);
+        const std::vector<bool> earlier = EarlierGenerations(matches, WithPattern(rule, pattern), ctx, names);
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < matches.size(); ++i)
             if (!earlier[i])
@@ -691,11 +685,12 @@ protected:
     // left out.
     const std::string text = RunningText(ReadGuide());
     const std::string reference = RunningText(ReadReference());
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
 {
-    HistoryType = true;
+    rule.dateFolder = true;
     const std::vector<WildcardMatch> matches = {{"C:\\Docs\\2026", true},
                                                 {"C:\\Docs\\2026-03", true},
                                                 {"C:\\Docs\\2026-03-04", true},
@@ -707,8 +702,8 @@ TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
 
 TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDatedFilesAreBothTaken)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     EXPECT_EQ(Kept({{"C:\\Docs\\report.doc"}, {"C:\\Docs\\report2026-03-04.doc"}}, "yyyy-mm-dd"),
               (std::vector<std::string>{"report.doc"}));
     EXPECT_NE(reference.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
@@ -801,7 +796,7 @@ std::string Made(const Example& example, const std::string& pattern, const DateC
     if (example.mode == Mode::Folder)
         return ExtractFilePath(example.source) + MakeFolderName(pattern, ctx) + "\\" +
                ExtractFileName(example.source);
-    return MakeDatedName("C:\\Docs\\" + example.source, pattern, example.mode == Mode::Start ? 0 : 1, ctx);
+    return MakeDatedName("C:\\Docs\\" + example.source, pattern, DatePlaceOf(example.mode == Mode::Start ? 0 : 1), ctx);
 }
 
 TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
@@ -846,13 +841,12 @@ TEST(UserGuide, EveryArrowExampleIsOneOfTheCheckedOnes)
 // The cautions of the guide, each tied to what the engine does.
 class UserGuideCautions : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
 
     const FixedClock clock{kGuideMoment};
     const FormatSettings fs = JapaneseWindows();
     const DateContext ctx{clock, fs};
     const std::string text = RunningText(ReadGuide());
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(UserGuideCautions, ADotInTheFormatSplitsTheNameInFileNameModeOnly)
@@ -863,7 +857,7 @@ TEST_F(UserGuideCautions, ADotInTheFormatSplitsTheNameInFileNameModeOnly)
               std::string::npos);
     // Folder mode: the date text is the folder's whole name.
     EXPECT_EQ(MakeFolderName("yyyy.mm.dd", ctx), "2026.03.05");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料", "yyyy.mm.dd", 0, ctx), "2026.03.05資料");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料", "yyyy.mm.dd", DatePlaceOf(0), ctx), "2026.03.05資料");
     EXPECT_EQ(ExtractFileExt("2026.03.05資料"), ".05資料") << "the name is split at its last dot";
 }
 
@@ -874,17 +868,17 @@ TEST_F(UserGuideCautions, AFormatSuchAsNulIsRefusedPerMode)
     EXPECT_NE(text.find("［日付でフォルダを作成する］：日付フォルダの名前にならないフォーマットでは、何も作りません。"),
               std::string::npos);
     // File-name mode: the date text passes, and the dated name is usable.
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     FakeSystem fileMode;
-    EXPECT_FALSE(RefuseUnusableFormat("'NUL'", fileMode.system));
+    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), fileMode.system, fileMode.system.shell));
     EXPECT_TRUE(fileMode.shell.messages.empty());
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", 1, ctx), "reportNUL.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", DatePlaceOf(1), ctx), "reportNUL.doc");
     EXPECT_TRUE(IsUsableName("reportNUL.doc"));
     // Folder mode: NUL is no folder's name.
-    HistoryType = true;
+    rule.dateFolder = true;
     FakeSystem folderMode;
-    EXPECT_TRUE(RefuseUnusableFormat("'NUL'", folderMode.system));
+    EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), folderMode.system, folderMode.system.shell));
     ASSERT_EQ(folderMode.shell.messages.size(), 1u);
     EXPECT_NE(folderMode.shell.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
 }
@@ -897,24 +891,24 @@ TEST_F(UserGuideCautions, AFormatWithoutSeparatorsCannotTellADigitFromADate)
     EXPECT_NE(text.find("コピーの名前が 資料.doc のコピーと同じ 資料20260305.doc になるので、コピーを作りません"),
               std::string::npos);
     EXPECT_NE(text.find("_yyyymmdd なら 資料2_20260305.doc ができます。"), std::string::npos);
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::vector<WildcardMatch> matches = {
         {"C:\\Docs\\資料.doc"}, {"C:\\Docs\\資料2.doc"}, {"C:\\Docs\\資料20260301.doc"}};
     const FakeFileNames names;
-    const std::vector<bool> earlier = EarlierGenerations(matches, "yyyymmdd", ctx, names);
+    const std::vector<bool> earlier = EarlierGenerations(matches, WithPattern(rule, "yyyymmdd"), ctx, names);
     EXPECT_EQ(earlier, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "_yyyymmdd", 1, ctx), "資料2_20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "_yyyymmdd", 1, ctx), "資料_20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "yyyymmdd", DatePlaceOf(1), ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "yyyymmdd", DatePlaceOf(1), ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "_yyyymmdd", DatePlaceOf(1), ctx), "資料2_20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "_yyyymmdd", DatePlaceOf(1), ctx), "資料_20260305.doc");
 }
 
 TEST_F(UserGuideCautions, ADatedNameCanBeAnUnrelatedOriginal)
 {
     EXPECT_NE(text.find("確認のダイアログが示すファイルを確かめてください。"), std::string::npos);
     EXPECT_NE(text.find("scan1.pdf のコピーの名前は scan20260305.pdf です。"), std::string::npos);
-    EXPECT_EQ(MakeDatedName("C:\\Scans\\scan1.pdf", "yyyymmdd", 1, ctx), "scan20260305.pdf");
+    EXPECT_EQ(MakeDatedName("C:\\Scans\\scan1.pdf", "yyyymmdd", DatePlaceOf(1), ctx), "scan20260305.pdf");
 }
 
 TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
@@ -929,12 +923,10 @@ TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
     EXPECT_NE(text.find("一つの tomelo.ini を使う"), std::string::npos);
     // A folder's second copy goes onto the first: the copy's destination is
     // the dated folder's parent, never the dated folder itself.
-    HistoryType = false;
-    DateAddPosition = 1;
     FakeSystem fake;
     fake.shell.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
     fake.shell.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
-    CopyWithDatedName("C:\\Docs\\資料", "資料2004-02-14", true, fake.system);
+    CopyWithDatedName("C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14", true, fake.system);
     ASSERT_EQ(fake.shell.requests.size(), 1u);
     EXPECT_EQ(fake.shell.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
     EXPECT_EQ(fake.shell.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);

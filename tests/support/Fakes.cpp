@@ -42,12 +42,22 @@ std::string FakeFileNames::FullPath(const std::string& path)
 std::vector<MatchedEntry> FakeFileNames::Matching(const std::string& folder, const std::string& pattern)
 {
     std::vector<MatchedEntry> matches;
-    const auto it = folders.find(folder);
-    if (it == folders.end())
+    if (const auto it = folders.find(folder); it != folders.end()) {
+        for (const MatchedEntry& entry : it->second) {
+            if (GlobMatches(pattern, entry.name))
+                matches.push_back(entry);
+        }
+    }
+    if (!disk)
         return matches;
-    for (const MatchedEntry& entry : it->second) {
-        if (GlobMatches(pattern, entry.name))
-            matches.push_back(entry);
+    for (const auto& [entries, isFolder] : {std::pair{&disk->files, false}, std::pair{&disk->folders, true}}) {
+        for (const std::string& path : *entries) {
+            if (!path.starts_with(folder))
+                continue;
+            const std::string name = path.substr(folder.size());
+            if (!name.empty() && name.find('\\') == std::string::npos && GlobMatches(pattern, name))
+                matches.push_back(MatchedEntry{name, isFolder});
+        }
     }
     return matches;
 }

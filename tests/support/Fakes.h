@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "System.h"
 
@@ -89,6 +90,9 @@ public:
     bool RunsElevated() const override { return elevated; }
     std::string missingDrives;   // letters of drives this process does not see
     bool elevated = false;
+    // Where set, a wildcard also matches the files and folders of this disk,
+    // so that the copies that land on it are seen by a later search.
+    const FakeShell* disk = nullptr;
 };
 
 // An in-memory profile service that can be told to fail at one key.
@@ -114,6 +118,13 @@ public:
 inline std::string ShellList(const std::string& path)
 {
     return path + std::string(2, '\0');
+}
+
+// The rule with another pattern.
+inline DatingRule WithPattern(DatingRule rule, std::string pattern)
+{
+    rule.pattern = std::move(pattern);
+    return rule;
 }
 
 // A whole System of fakes, with the clock at Valentine2004().

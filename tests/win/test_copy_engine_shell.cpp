@@ -31,13 +31,11 @@ public:
 
 class ShellCopy : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
     void TearDown() override
     {
         // Every item handed to the engine is left exactly as it was.
         for (const auto& [path, bytes] : sources)
             EXPECT_EQ(ReadBytes(path), bytes) << WideToUtf8(path);
-        ResetSettings();
     }
 
     std::wstring MakeFile(const std::wstring& name)
@@ -56,7 +54,7 @@ protected:
     }
     void Process(const std::wstring& path, const char* pattern = "yyyy-mm-dd")
     {
-        ProcessItem(WideToUtf8(path), pattern, system);
+        ProcessItem(WideToUtf8(path), WithPattern(rule, pattern), system);
     }
 
     RealSystem real;
@@ -64,6 +62,7 @@ protected:
     System system{{real.clock, real.formatSettings}, shell, real.profiles, real.app.ExeName()};
     TempFolder temp;
     std::vector<std::pair<std::wstring, std::string>> sources;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(ShellCopy, FileIntoANewDateFolder)
@@ -89,12 +88,12 @@ TEST_F(ShellCopy, FolderWithItsContentsIntoTheDateFolder)
 
 TEST_F(ShellCopy, DatedSiblingAtTheStartAndAtTheEnd)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring source = MakeFile(L"2004-02-13report.doc");
     DialogAnswerer answerer;
-    DateAddPosition = 0;
+    rule.place = DatePlaceOf(0);
     Process(source);
-    DateAddPosition = 1;
+    rule.place = DatePlaceOf(1);
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14report.doc"), ReadBytes(source));
@@ -104,8 +103,8 @@ TEST_F(ShellCopy, DatedSiblingAtTheStartAndAtTheEnd)
 
 TEST_F(ShellCopy, JapaneseNameWithABackslashByte)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring folder = MakeFolder(L"表");
     const std::wstring source = MakeFile(L"表\\報告書2004-02-13.doc");
     DialogAnswerer answerer;
@@ -116,8 +115,8 @@ TEST_F(ShellCopy, JapaneseNameWithABackslashByte)
 
 TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring source = MakeFile(L"report2004-02-14.doc");
     DialogAnswerer answerer;
     Process(source);
@@ -188,7 +187,7 @@ TEST_F(ShellCopy, SameItemTwiceOnOneDayAsksBeforeReplacing)
 
 TEST_F(ShellCopy, NamesThatDifferOnlyInCaseAreDifferentNames)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     // "V2004-02-14" is not today's "v2004-02-14": nothing is stripped.
     const std::wstring source = MakeFile(L"V2004-02-14report.doc");
     DialogAnswerer answerer;
@@ -208,7 +207,7 @@ std::wstring NameFilling(const std::wstring& folder, size_t length)
 
 TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring name = NameFilling(temp.Wide(), 259);
     const std::wstring source = MakeFile(name);
     DialogAnswerer answerer;
@@ -222,7 +221,7 @@ TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
 
 TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring folder = MakeFolder(std::wstring(120, L'd')) + L"\\";
     const std::wstring name = NameFilling(folder, 300);
     const std::wstring source = MakeFile(folder.substr(temp.Wide().size()) + name);
@@ -308,14 +307,14 @@ TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithCon
         // Windows' shell asks about the file in use: the user cancels (the
         // copy engine's dialog's own Cancel).
         DialogAnswerer answerer(IDCANCEL);
-        ProcessItem(WideToUtf8(locked), "'dated'", sys);
+        ProcessItem(WideToUtf8(locked), WithPattern(rule, "'dated'"), sys);
     }
     EXPECT_FALSE(Exists(temp.Wide() + L"dated")) << "an empty date folder was left behind";
 
     // A folder item whose copy stopped half way: what was copied stays.
     const std::wstring tree = MakeFolder(L"tree");
     WriteBytes(tree + L"\\a.txt", "a");
-    ProcessItem(WideToUtf8(tree), "'dated'", sys);
+    ProcessItem(WideToUtf8(tree), WithPattern(rule, "'dated'"), sys);
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\tree\\a.txt"), "a");
     CloseHandle(held);
 }
@@ -331,8 +330,8 @@ namespace {
 // the folder inside its first copy instead.
 TEST_F(ShellCopy, AFoldersSecondCopyTakesItsHiddenAndSystemFilesOntoTheFirst)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring proj = MakeFolder(L"proj") + L"\\";
     const wchar_t* names[] = {L"a.txt", L"h.txt", L"desktop.ini"};
     auto write = [&](const char* generation) {
@@ -410,7 +409,7 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     });
     {
         DialogAnswerer answerer;
-        ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "yyyy-mm-dd", sys);
+        ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "yyyy-mm-dd"), sys);
         EXPECT_TRUE(answerer.Dialogs().empty());
     }
     done = true;
@@ -424,7 +423,7 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     CreateDirectoryW(deep.c_str(), nullptr);
     WriteBytes(deep + L"\\" + std::wstring(20, L'y') + L".txt", "deep");
     DialogAnswerer answerer;
-    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "'second'", sys);
+    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "'second'"), sys);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_NE(answerer.Dialogs()[0].text.find(L"長すぎる"), std::wstring::npos);
     EXPECT_FALSE(Exists(temp.Wide() + L"second"));
