@@ -6,7 +6,7 @@
 #include "Batch.h"
 #include "DropFiles.h"
 #include "IniFile.h"
-#include "ForwardingShell.h"
+#include "Forwarding.h"
 #include "FormatVerdicts.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
@@ -63,25 +63,33 @@ private:
 // topmost window being topmost itself, above it without the window leaving
 // its layer. A message box or the shell's dialog enables its owner again as
 // it closes: the window takes no input until the drop is done all the same.
-class DropDialogs final : public ForwardingShell {
+class DropCopier final : public ForwardingCopier {
 public:
-    DropDialogs(Shell& shell, HWND window) : ForwardingShell(shell), window_(window)
+    DropCopier(Copier& copier, HWND window) : ForwardingCopier(copier), window_(window)
     {
-        ForwardingShell::SetDialogOwner(reinterpret_cast<std::uintptr_t>(window_));
+        ForwardingCopier::SetDialogOwner(reinterpret_cast<std::uintptr_t>(window_));
     }
-    ~DropDialogs() override { ForwardingShell::SetDialogOwner(0); }
-    DropDialogs(const DropDialogs&) = delete;
-    DropDialogs& operator=(const DropDialogs&) = delete;
+    ~DropCopier() override { ForwardingCopier::SetDialogOwner(0); }
+    DropCopier(const DropCopier&) = delete;
+    DropCopier& operator=(const DropCopier&) = delete;
 
     ShellResult FileOperation(const ShellRequest& request) override
     {
-        const ShellResult result = ForwardingShell::FileOperation(request);
+        const ShellResult result = ForwardingCopier::FileOperation(request);
         EnableWindow(window_, FALSE);
         return result;
     }
+
+private:
+    HWND window_;
+};
+
+class DropReporter final : public ForwardingReporter {
+public:
+    DropReporter(Reporter& reporter, HWND window) : ForwardingReporter(reporter), window_(window) {}
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
-        ForwardingShell::ShowMessage(text, caption, flags);
+        ForwardingReporter::ShowMessage(text, caption, flags);
         EnableWindow(window_, FALSE);
     }
 
@@ -126,7 +134,8 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
       application_(owner),
       sys_(sys),
       monitors_(std::move(monitors)),
-      windowMessages_(Handle())
+      windowOwner_(Handle()),
+      windowMessages_(windowOwner_)
 {
     MarkPhase("form, fonts, controls");
     SetWindowLongPtrW(Handle(), GWL_EXSTYLE, GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_APPWINDOW);
@@ -370,7 +379,8 @@ void TTomelo::ProcessDrops()
     {
         const ScopedFlag busy(dropping_);
         const InputPause pause(Handle());
-        DropDialogs dialogs(sys_.shell, Handle());
+        DropCopier copier(sys_.copier, Handle());
+        DropReporter dialogs(sys_.reporter, Handle());
         while (!pendingDrops_.empty()) {
             const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
             pendingDrops_.pop_front();
@@ -381,7 +391,7 @@ void TTomelo::ProcessDrops()
             CaptureSettings();
             // One moment for the drop. A close asked for meanwhile waits
             // for every drop to be done; a cancel ends this one.
-            const BatchMoment moment(sys_, dialogs);
+            const BatchMoment moment(sys_, copier, dialogs);
             const DatingRule rule = DatingRuleFromSettings();
             // Said once for the drop, not once an item.
             if (RefuseUnusableFormat(rule, moment.Get(), dialogs))

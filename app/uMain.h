@@ -15,7 +15,8 @@
 #include "System.h"
 #include "ToolTip.h"
 #include "WinFileNames.h"
-#include "WinShell.h"
+#include "DialogOwner.h"
+#include "WinReporter.h"
 
 class TTomelo : public TForm {
 public:
@@ -79,7 +80,8 @@ private:
     MonitorList monitors_;
     // The window's own messages (the refusals of a format or of a dropped
     // name) are owned by it, not by the hidden window.
-    WinShell windowMessages_;
+    DialogOwner windowOwner_;
+    WinReporter windowMessages_;
     WinFileNames names_;
     std::string FLastFormat;
     // The last format accepted as a whole (its date text a usable name of

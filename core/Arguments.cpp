@@ -122,28 +122,28 @@ std::vector<std::string> ExpandArgument(const std::string& argument, const Datin
     std::vector<MatchedEntry> found = names.Matching(folder, argument.substr(LastComponentStart(argument)));
     std::vector<MatchedEntry> meant = WhatAUserMeans(std::move(found));
     if (meant.empty()) {
-        WarnNaming(sys.shell, kNoMatchSentence, argument);
+        WarnNaming(sys.reporter, kNoMatchSentence, argument);
         return {};
     }
     Kept<MatchedEntry> files = NoFoldersInARoot(std::move(meant), folder);
     if (files.leftOut > 0)
-        WarnNaming(sys.shell, kRootFoldersSentence, argument);
+        WarnNaming(sys.reporter, kRootFoldersSentence, argument);
     if (files.kept.empty())
         return {};
     Kept<MatchedEntry> exact = ExactNames(std::move(files.kept));
     for (const MatchedEntry& entry : exact.named)
-        WarnNaming(sys.shell, kInvalidNameSentence, folder + entry.name);
+        WarnNaming(sys.reporter, kInvalidNameSentence, folder + entry.name);
     std::vector<WildcardMatch> matches;
     for (const MatchedEntry& entry : exact.kept)
         matches.push_back(WildcardMatch{folder + entry.name, entry.isFolder});
     std::vector<WildcardMatch> originals = Originals(matches, rule, names, sys);
     if (originals.empty() && !matches.empty())
-        WarnNaming(sys.shell, kAllEarlierCopiesSentence, argument);
+        WarnNaming(sys.reporter, kAllEarlierCopiesSentence, argument);
     return InNameOrder(std::move(originals), names);
 }
 
 std::optional<std::string> ItemFromArgument(const std::string& argument, FileNames& names, LongNameFinder& finder,
-                                            Shell& messages)
+                                            Reporter& messages)
 {
     std::string typed = argument;
     // Some tools hand paths behind \\?\, which the shell's copy does not take.

@@ -28,4 +28,4 @@ std::vector<std::string> ExpandArgument(const std::string& argument, const Datin
 // separators (a root keeps its own), resolved to long names. Nothing when it
 // is refused; the user is then told through messages.
 std::optional<std::string> ItemFromArgument(const std::string& argument, FileNames& names, LongNameFinder& finder,
-                                            Shell& messages);
+                                            Reporter& messages);

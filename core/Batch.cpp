@@ -22,15 +22,13 @@ struct LeftOut {
     Meeting meeting;
 };
 
-std::vector<LeftOut> MeetingsLeftOut(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
-                                     const FileNames& names)
+std::vector<LeftOut> MeetingsLeftOut(const std::vector<std::string>& items, const std::vector<CopyPlan>& plans,
+                                     const DatingRule& rule, const System& at, const FileNames& names)
 {
-    std::vector<std::string> copies;
     std::map<std::string, std::vector<std::size_t>> byCopy;   // folded copy path -> items, in order
     for (std::size_t i = 0; i < items.size(); ++i) {
-        copies.push_back(PlanCopy(items[i], rule, at).destination);
-        if (!copies.back().empty())
-            byCopy[names.Folded(copies.back())].push_back(i);
+        if (!plans[i].destination.empty())
+            byCopy[names.Folded(plans[i].destination)].push_back(i);
     }
     std::vector<bool> leftOut(items.size(), false);
     for (const auto& [copy, group] : byCopy) {
@@ -50,23 +48,39 @@ std::vector<LeftOut> MeetingsLeftOut(const std::vector<std::string>& items, cons
     std::vector<LeftOut> meetings;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (leftOut[i])
-            meetings.push_back({i, Meeting{ExtractFileName(items[i]), ExtractFileName(copies[i])}});
+            meetings.push_back({i, Meeting{ExtractFileName(items[i]), ExtractFileName(plans[i].destination)}});
     }
     return meetings;
 }
 
 // An elevated program does not see the drives that the user mapped (they
 // belong to the user's own logon): the shell would only say that it cannot
-// find the item.
-bool RefusedForUnseenDrive(const std::string& item, const FileNames& names, Shell& shell)
-{
-    const char letter = item.empty() ? '\0' : AsciiUpper(item[0]);
-    const bool driveLetter = item.size() >= 2 && item[1] == ':' && letter >= 'A' && letter <= 'Z';
-    if (!driveLetter || names.DriveExists(item[0]) || !names.RunsElevated())
-        return false;
-    WarnNaming(shell, kElevatedDriveSentence, item);
-    return true;
-}
+// find the item. Only then are drives asked for, each letter once a batch.
+class UnseenDrives {
+public:
+    explicit UnseenDrives(const FileNames& names) : names_(names), elevated_(names.RunsElevated()) {}
+
+    bool Refused(const std::string& item, Reporter& messages)
+    {
+        if (!elevated_)
+            return false;
+        const char letter = item.empty() ? '\0' : AsciiUpper(item[0]);
+        if (item.size() < 2 || item[1] != ':' || letter < 'A' || letter > 'Z')
+            return false;
+        const auto [known, added] = seen_.try_emplace(letter, false);
+        if (added)
+            known->second = names_.DriveExists(letter);
+        if (known->second)
+            return false;
+        WarnNaming(messages, kElevatedDriveSentence, item);
+        return true;
+    }
+
+private:
+    const FileNames& names_;
+    bool elevated_;
+    std::map<char, bool> seen_;   // letter -> whether the drive exists
+};
 
 } // namespace
 
@@ -79,21 +93,26 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
         if (seen.insert(names.Folded(item)).second)
             once.push_back(item);
     }
-    const std::vector<LeftOut> leftOut = MeetingsLeftOut(once, rule, at, names);
+    // Each item planned once: the meetings and the copy ask the same plan.
+    std::vector<CopyPlan> plans;
+    for (const std::string& item : once)
+        plans.push_back(PlanCopy(item, rule, at));
+    const std::vector<LeftOut> leftOut = MeetingsLeftOut(once, plans, rule, at, names);
     std::vector<bool> met(once.size(), false);
     for (const LeftOut& each : leftOut)
         met[each.item] = true;
+    UnseenDrives drives(names);
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (met[i] || RefusedForUnseenDrive(once[i], names, at.shell))
+        if (met[i] || drives.Refused(once[i], at.reporter))
             continue;
-        if (ProcessItem(once[i], rule, at) == ItemOutcome::Cancelled || stop)
+        if (ProcessItem(once[i], plans[i], rule, at) == ItemOutcome::Cancelled || stop)
             return;
     }
     if (!leftOut.empty()) {
         std::vector<Meeting> meetings;
         for (const LeftOut& each : leftOut)
             meetings.push_back(each.meeting);
-        at.shell.ShowMessage(MeetingMessage(meetings), kCaption, kMbOk | kMbIconWarning);
+        at.reporter.ShowMessage(MeetingMessage(meetings), kCaption, kMbOk | kMbIconWarning);
     }
 }
 
@@ -103,7 +122,7 @@ void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule,
     const BatchMoment moment(sys);
     const System& at = moment.Get();
     // A format that makes no name is said once, not once an item.
-    if (RefuseUnusableFormat(rule, at, at.shell))
+    if (RefuseUnusableFormat(rule, at, at.reporter))
         return;
     // Every wildcard first, so that no copy made on the way is taken for an
     // item.
@@ -115,7 +134,7 @@ void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule,
     CachingLongNameFinder cached(finder);
     std::vector<std::string> items;
     for (const std::string& argument : expanded) {
-        if (auto path = ItemFromArgument(argument, names, cached, at.shell))
+        if (auto path = ItemFromArgument(argument, names, cached, at.reporter))
             items.push_back(std::move(*path));
     }
     DateItems(items, rule, at, names, stop);

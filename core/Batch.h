@@ -15,11 +15,13 @@
 // midnight or a format that names the second.
 class BatchMoment {
 public:
-    BatchMoment(const System& sys, Shell& shell)
-        : clock_(sys.clock.Now()), system_{{clock_, sys.formatSettings}, shell, sys.profiles, sys.exeName}
+    // A drop names the copier and the reporter that own its dialogs.
+    BatchMoment(const System& sys, Copier& copier, Reporter& reporter)
+        : clock_(sys.clock.Now()),
+          system_{{clock_, sys.formatSettings}, sys.files, copier, reporter, sys.profiles, sys.exeName}
     {
     }
-    explicit BatchMoment(const System& sys) : BatchMoment(sys, sys.shell) {}
+    explicit BatchMoment(const System& sys) : BatchMoment(sys, sys.copier, sys.reporter) {}
     BatchMoment(const BatchMoment&) = delete;
     BatchMoment& operator=(const BatchMoment&) = delete;
 

@@ -26,9 +26,9 @@ bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std:
     const CopyObstacle obstacle = ObstacleToCopy(source, sourceIsFolder, folderToMake, destination, sys);
     switch (obstacle.kind) {
     case CopyObstacle::Kind::None: return false;
-    case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.shell, kLinkLoopSentence, obstacle.path); break;
-    case CopyObstacle::Kind::LinkAboveItself: WarnNaming(sys.shell, kLinkInsideLoopSentence, obstacle.path); break;
-    case CopyObstacle::Kind::TooLong: WarnNaming(sys.shell, kTooLongSentence, obstacle.path); break;
+    case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.reporter, kLinkLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::LinkAboveItself: WarnNaming(sys.reporter, kLinkInsideLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::TooLong: WarnNaming(sys.reporter, kTooLongSentence, obstacle.path); break;
     }
     return true;
 }
@@ -37,10 +37,10 @@ bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std:
 // cannot be: neither is what the user asked for, and the user is told.
 bool RefusedForKind(const std::string& destination, bool itemIsFolder, const System& sys)
 {
-    const std::uint32_t there = sys.shell.FileAttributes(destination);
+    const std::uint32_t there = sys.files.FileAttributes(destination);
     if (there == kInvalidFileAttributes || ((there & kFileAttributeDirectory) != 0) == itemIsFolder)
         return false;
-    WarnNaming(sys.shell, itemIsFolder ? kFileNameTakenSentence : kFolderNameTakenSentence, destination);
+    WarnNaming(sys.reporter, itemIsFolder ? kFileNameTakenSentence : kFolderNameTakenSentence, destination);
     return true;
 }
 
@@ -48,12 +48,16 @@ bool RefusedForKind(const std::string& destination, bool itemIsFolder, const Sys
 
 ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys)
 {
-    const CopyPlan plan = PlanCopy(path, rule, sys);
+    return ProcessItem(path, PlanCopy(path, rule, sys), rule, sys);
+}
+
+ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const DatingRule& rule, const System& sys)
+{
     if (plan.Refused()) {
-        sys.shell.ShowMessage(plan.refusal, kCaption, kMbOk | kMbIconWarning);
+        sys.reporter.ShowMessage(plan.refusal, kCaption, kMbOk | kMbIconWarning);
         return ItemOutcome::GoOn;
     }
-    const std::uint32_t attributes = sys.shell.FileAttributes(path);
+    const std::uint32_t attributes = sys.files.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
     if (RefusedByMeasure(path, isFolder, plan.dateFolder, plan.destination, sys))
@@ -74,11 +78,11 @@ ShellResult CopyIntoDateFolder(const std::string& path, const CopyPlan& plan, bo
     const std::string& dateFolder = plan.dateFolder;
     // Asked of the disk for each item: one deleted meanwhile (or removed as
     // empty by another run) is made again, never taken for a file's name.
-    bool isFolder = IsDirectory(dateFolder, sys.shell);
+    bool isFolder = IsDirectory(dateFolder, sys.files);
     bool made = false;
     // A folder that cannot be made shows up as the shell's own failure below.
     if (itemExists && !isFolder)
-        isFolder = made = sys.shell.MakeDirectory(dateFolder);
+        isFolder = made = sys.files.MakeDirectory(dateFolder);
     // A destination that is an existing folder is where the shell puts the
     // source, under its own name, asking about what is there already: named
     // in full, a folder item's earlier copy of the day would be that folder,
@@ -90,24 +94,27 @@ ShellResult CopyIntoDateFolder(const std::string& path, const CopyPlan& plan, bo
     // by another program and leaves the new folder empty. Only an empty
     // folder is removed.
     if (made)
-        sys.shell.RemoveEmptyFolder(dateFolder);
+        sys.files.RemoveEmptyFolder(dateFolder);
     return result;
 }
 
 ShellResult CopyWithDatedName(const std::string& path, const std::string& destination, bool itemIsFolder,
                               const System& sys)
 {
-    if (itemIsFolder && IsDirectory(destination, sys.shell)) {
+    if (itemIsFolder && IsDirectory(destination, sys.files)) {
         // The folder's earlier copy of the day: its contents go onto it (a
         // wildcard in the source's name position, which the shell allows;
         // hidden and system files, desktop.ini among them, come along), and
         // the shell asks about each one that is there already. Named whole,
         // the folder would be put inside its copy.
-        if (!sys.shell.CanReadFolder(path)) {
-            WarnNaming(sys.shell, kUnreadableFolderSentence, path);
+        if (!sys.files.CanReadFolder(path)) {
+            WarnNaming(sys.reporter, kUnreadableFolderSentence, path);
             return ShellResult{};
         }
-        if (sys.shell.ListFolder(path).empty())
+        // Its first entry is enough to know.
+        bool empty = true;
+        sys.files.ListFolder(path, [&](const FolderEntry&) { return empty = false; });
+        if (empty)
             return ShellResult{};
         return CopyItem(path + "\\*", destination, sys);
     }
@@ -131,5 +138,5 @@ ShellResult ShellFileOperation(unsigned function, std::string source, std::strin
     request.from = NameList(source);
     request.to = NameList(destination);
     request.flags = kFofAllowUndo;
-    return sys.shell.FileOperation(request);
+    return sys.copier.FileOperation(request);
 }

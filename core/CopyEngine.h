@@ -14,6 +14,8 @@ enum class ItemOutcome { GoOn, Cancelled };
 // Returns when the shell's copy, with all its questions, is over; raises
 // nothing.
 ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys);
+// The same with the item's plan made already (a batch plans every item once).
+ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const DatingRule& rule, const System& sys);
 // Folder mode: into the plan's date folder, made when missing and only for
 // an item that exists (a missing item is the shell's to report). A folder
 // made for a copy that was cancelled or failed is removed again while it is

@@ -25,7 +25,7 @@ bool BatchCanUse(const DatingRule& rule, const DateContext& ctx)
                            : !HoldsForbiddenCharacter(MakeDateText(rule.pattern, ctx));
 }
 
-bool RefuseUnusableFormat(const DatingRule& rule, const DateContext& ctx, Shell& messages)
+bool RefuseUnusableFormat(const DatingRule& rule, const DateContext& ctx, Reporter& messages)
 {
     if (BatchCanUse(rule, ctx))
         return false;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DatingRule.h"
-#include "Shell.h"
+#include "Reporter.h"
 #include "System.h"
 
 // The window's refusal of a format as a whole: its date text must be a
@@ -22,4 +22,4 @@ bool BatchCanUse(const DatingRule& rule, const DateContext& ctx);
 
 // The batch's verdict, told to the user naming the format when it refuses;
 // true when nothing may be made.
-bool RefuseUnusableFormat(const DatingRule& rule, const DateContext& ctx, Shell& messages);
+bool RefuseUnusableFormat(const DatingRule& rule, const DateContext& ctx, Reporter& messages);

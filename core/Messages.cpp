@@ -71,9 +71,9 @@ std::string SameNameMessage(const std::string& newName)
     return text;
 }
 
-void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path)
+void WarnNaming(Reporter& messages, std::string_view sentence, std::string_view path)
 {
-    shell.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
+    messages.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
 }
 
 std::string OutsideCodePageMessage(std::string_view character)

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Shell.h"
+#include "Reporter.h"
 
 inline constexpr char kCaption[] = "トメロ";
 
@@ -64,7 +64,7 @@ std::string PathMessage(std::string_view sentence, std::string_view path);
 
 // The product's warning that names a path (or a format, or a name): the
 // sentence, then the path in lines; owned like the shell's dialogs.
-void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path);
+void WarnNaming(Reporter& messages, std::string_view sentence, std::string_view path);
 
 // The window's refusal of a format whose date text is not a usable name.
 std::string UnusableDateTextMessage(std::string_view dateText);

@@ -39,14 +39,14 @@ protected:
     std::vector<std::string> Destinations() const
     {
         std::vector<std::string> to;
-        for (const ShellRequest& r : fake.shell.requests)
+        for (const ShellRequest& r : fake.copier.requests)
             to.push_back(r.to.substr(0, r.to.find('\0')));
         return to;
     }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& m : fake.shell.messages)
+        for (const auto& m : fake.reporter.messages)
             texts.push_back(m.text);
         return texts;
     }
@@ -67,7 +67,7 @@ TEST_F(BatchTest, AWildcardStandsForWhatAUserMeansSortedIgnoringCase)
     names.currentFolder = "C:\\w\\";
     EXPECT_EQ(Expand("*.doc", "yyyy-mm-dd"), std::vector<std::string>{"C:\\w\\c.doc"});
     EXPECT_EQ(Expand("plain.txt", "yyyy-mm-dd"), std::vector<std::string>{"plain.txt"});
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
@@ -98,16 +98,16 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
     for (const Case& c : cases) {
         rule.dateFolder = c.folderMode;
         rule.place = DatePlaceOf(1);
-        fake.shell.messages.clear();
+        fake.reporter.messages.clear();
         Lay("C:\\w\\", c.entries);
         EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), c.items) << c.argument;
         if (*c.sentence == '\0') {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.argument;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.argument;
             continue;
         }
-        ASSERT_EQ(fake.shell.messages.size(), 1u) << c.argument;
-        EXPECT_EQ(fake.shell.messages[0].text, PathMessage(c.sentence, c.named ? c.named : c.argument));
-        EXPECT_EQ(fake.shell.messages[0].caption, kCaption);
+        ASSERT_EQ(fake.reporter.messages.size(), 1u) << c.argument;
+        EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(c.sentence, c.named ? c.named : c.argument));
+        EXPECT_EQ(fake.reporter.messages[0].caption, kCaption);
     }
 }
 
@@ -116,21 +116,21 @@ TEST_F(BatchTest, AWildcardInADrivesOrASharesRootTakesItsFilesAndNoFolder)
     struct Case { const char* folder; const char* argument; };
     const Case cases[] = {{"C:\\", "C:\\*"}, {"\\\\server\\share\\", "\\\\server\\share\\*"}};
     for (const Case& c : cases) {
-        fake.shell.messages.clear();
+        fake.reporter.messages.clear();
         Lay(c.folder, {{"Program Files", true}, {"Windows", true}, {"notes.txt"}});
         EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), std::vector<std::string>{std::string(c.folder) + "notes.txt"});
         EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, c.argument)});
     }
     // Only folders: said once, nothing copied.
-    fake.shell.messages.clear();
+    fake.reporter.messages.clear();
     Lay("C:\\", {{"Users", true}});
     EXPECT_TRUE(Expand("C:\\U*", "yyyy-mm-dd").empty());
     EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, "C:\\U*")});
     // A folder below the root is the user's to take by a wildcard.
-    fake.shell.messages.clear();
+    fake.reporter.messages.clear();
     Lay("C:\\Users\\", {{"me", true}});
     EXPECT_EQ(Expand("C:\\Users\\*", "yyyy-mm-dd"), std::vector<std::string>{"C:\\Users\\me"});
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNamed)
@@ -156,20 +156,20 @@ TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNa
         {{"C:\\d\\a.doc", "C:\\e\\a.doc"}, {"C:\\d\\20261217a.doc", "C:\\e\\20261217a.doc"}, {}},
     };
     for (const Case& c : cases) {
-        fake.shell.requests.clear();
-        fake.shell.messages.clear();
+        fake.copier.requests.clear();
+        fake.reporter.messages.clear();
         Date(c.items, "yyyymmdd");
         EXPECT_EQ(Destinations(), c.copies) << c.items[0];
         if (c.named.empty()) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.items[0];
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.items[0];
             continue;
         }
-        ASSERT_EQ(fake.shell.messages.size(), 1u);
+        ASSERT_EQ(fake.reporter.messages.size(), 1u);
         std::string expected = std::string(kMeetingSentence) + "\n";
         for (const std::string& line : c.named)
             expected += "\n" + line;
-        EXPECT_EQ(fake.shell.messages[0].text, expected);
-        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
+        EXPECT_EQ(fake.reporter.messages[0].text, expected);
+        EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
     }
 }
 
@@ -208,8 +208,8 @@ TEST_F(BatchTest, ABatchStartedBeforeMidnightDatesEveryItemWithThatDay)
 {
     rule.dateFolder = true;
     const TickingClock clock(DateTime{2026, 12, 17, 23, 58, 0, 0});
-    const System sys{{clock, fake.formatSettings}, fake.shell, fake.profiles, ""};
-    fake.shell.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
+    const System sys{{clock, fake.formatSettings}, fake.files, fake.copier, fake.reporter, fake.profiles, ""};
+    fake.files.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
     Lay("C:\\d\\", {{"a.txt"}, {"b.txt"}, {"c.txt"}});
     LongNameFinderStub finder;
     const bool stop = false;
@@ -225,10 +225,10 @@ TEST_F(BatchTest, EveryWildcardIsExpandedBeforeAnythingIsCopied)
     // after it.
     rule.dateFolder = false;
     rule.place = DatePlace::End;
-    fake.shell.copiesLand = true;
-    fake.shell.folders = {"C:\\w"};
-    fake.shell.files = {"C:\\w\\a.txt", "C:\\w\\b.txt"};
-    names.disk = &fake.shell;
+    fake.copier.copiesLand = true;
+    fake.files.folders = {"C:\\w"};
+    fake.files.files = {"C:\\w\\a.txt", "C:\\w\\b.txt"};
+    names.disk = &fake.files;
     LongNameFinderStub finder;
     const bool stop = false;
     RunBatch({"C:\\w\\*.txt", "C:\\w\\*2026*", "C:\\w\\*.txt"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names,
@@ -243,13 +243,13 @@ TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
     const Case cases[] = {{true, "'NUL'"}, {true, "'..'"}, {false, "yyyy'/'mm"}, {true, "''"}};
     for (const Case& c : cases) {
         rule.dateFolder = c.folderMode;
-        fake.shell.messages.clear();
+        fake.reporter.messages.clear();
         LongNameFinderStub finder;
         const bool stop = false;
         RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, WithPattern(rule, c.pattern), fake.system, names, finder, stop);
         EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kUnusableFormatSentence, c.pattern)}) << c.pattern;
-        EXPECT_TRUE(fake.shell.requests.empty());
-        EXPECT_TRUE(fake.shell.madeDirectories.empty());
+        EXPECT_TRUE(fake.copier.requests.empty());
+        EXPECT_TRUE(fake.files.madeDirectories.empty());
     }
 }
 
@@ -265,17 +265,17 @@ TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
         {{0x71, false}, 3},  // a failure of one item
     };
     for (const Case& c : cases) {
-        fake.shell.requests.clear();
-        fake.shell.results = {c.first};
+        fake.copier.requests.clear();
+        fake.copier.results = {c.first};
         Date({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, "yyyymmdd");
-        EXPECT_EQ(fake.shell.requests.size(), c.requests) << c.first.code;
+        EXPECT_EQ(fake.copier.requests.size(), c.requests) << c.first.code;
     }
 }
 
 TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHand)
 {
     Date({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "yyyymmdd", true);
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
 TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShell)
@@ -292,14 +292,14 @@ TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShel
     for (const Case& c : cases) {
         names.elevated = c.elevated;
         names.missingDrives = std::string(c.missing) + (*c.missing ? std::string(1, static_cast<char>(c.missing[0] + 32)) : "");
-        fake.shell.requests.clear();
-        fake.shell.messages.clear();
+        fake.copier.requests.clear();
+        fake.reporter.messages.clear();
         Date({c.item}, "yyyymmdd");
-        EXPECT_EQ(fake.shell.requests.empty(), c.refused) << c.item << " " << c.elevated;
+        EXPECT_EQ(fake.copier.requests.empty(), c.refused) << c.item << " " << c.elevated;
         if (c.refused) {
             EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kElevatedDriveSentence, c.item)});
         } else {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.item;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.item;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "CopyPlan.h"
 #include "Fakes.h"
 #include "Messages.h"
+#include "Settings.h"
 
 namespace {
 
@@ -69,8 +70,30 @@ TEST(CopyPlan, EachKindOfItemInEachModeAndPlace)
         EXPECT_EQ(plan.Refused(), !c.refusal.empty()) << c.label;
     }
     // Worked out from the path alone: the disk is never asked.
-    EXPECT_TRUE(fake.shell.queried.empty());
-    EXPECT_TRUE(fake.shell.listed.empty());
+    EXPECT_TRUE(fake.files.queried.empty());
+    EXPECT_TRUE(fake.files.listed.empty());
+}
+
+TEST(CopyPlan, TodaysCopiesAreKnownInEachMode)
+{
+    FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
+    struct Case { bool folderMode; int position; const char* path; bool isFolder; bool today; };
+    const Case cases[] = {
+        {true, 0, "C:\\Docs\\2004-02-14", true, true},
+        {true, 0, "C:\\Docs\\2004-02-14", false, false},   // a file of that name is an item
+        {true, 0, "C:\\Docs\\2004-02-13", true, false},
+        {false, 0, "C:\\Docs\\2004-02-14report.doc", false, true},
+        {false, 0, "C:\\Docs\\2004-02-13report.doc", false, false},
+        {false, 1, "C:\\Docs\\report2004-02-14.doc", false, true},
+        {false, 1, "C:\\Docs\\2004-02-14report.doc", false, false},
+        {false, 1, "C:\\Docs\\Tree2004-02-14", true, true},
+    };
+    for (const Case& c : cases) {
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlaceOf(c.position);
+        EXPECT_EQ(IsTodaysCopy(c.path, c.isFolder, WithPattern(rule, "yyyy-mm-dd"), fake.system), c.today) << c.path;
+    }
 }
 
 } // namespace

@@ -42,11 +42,11 @@ TEST(FormatVerdicts, ABatchsRefusalNamesTheFormatOnce)
 {
     FakeSystem fake;
     const DatingRule rule = WithPattern(StartingDatingRule(), "'NUL'");
-    EXPECT_TRUE(RefuseUnusableFormat(rule, fake.system, fake.shell));
-    ASSERT_EQ(fake.shell.messages.size(), 1u);
-    EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kUnusableFormatSentence, "'NUL'"));
-    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "yyyy"), fake.system, fake.shell));
-    EXPECT_EQ(fake.shell.messages.size(), 1u);
+    EXPECT_TRUE(RefuseUnusableFormat(rule, fake.system, fake.reporter));
+    ASSERT_EQ(fake.reporter.messages.size(), 1u);
+    EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(kUnusableFormatSentence, "'NUL'"));
+    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "yyyy"), fake.system, fake.reporter));
+    EXPECT_EQ(fake.reporter.messages.size(), 1u);
 }
 
 TEST(FormatVerdicts, TheWindowSaysWhatTheFormatMakes)

@@ -64,20 +64,20 @@ class UnusableNames : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake.shell.folders.insert("C:\\Docs");
-        fake.shell.files.insert("C:\\Docs\\report.doc");
-        fake.shell.folders.insert("C:\\Docs\\notes");
+        fake.files.folders.insert("C:\\Docs");
+        fake.files.files.insert("C:\\Docs\\report.doc");
+        fake.files.folders.insert("C:\\Docs\\notes");
     }
 
     void ExpectRefused(const std::string& text, const std::string& label)
     {
-        EXPECT_TRUE(fake.shell.requests.empty()) << label;
-        EXPECT_TRUE(fake.shell.madeDirectories.empty()) << label;
-        ASSERT_EQ(fake.shell.messages.size(), 1u) << label;
-        EXPECT_EQ(fake.shell.messages[0].text, text) << label;
-        EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
-        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
-        fake.shell.messages.clear();
+        EXPECT_TRUE(fake.copier.requests.empty()) << label;
+        EXPECT_TRUE(fake.files.madeDirectories.empty()) << label;
+        ASSERT_EQ(fake.reporter.messages.size(), 1u) << label;
+        EXPECT_EQ(fake.reporter.messages[0].text, text) << label;
+        EXPECT_EQ(fake.reporter.messages[0].caption, "トメロ");
+        EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
+        fake.reporter.messages.clear();
     }
 
     FakeSystem fake;
@@ -89,7 +89,7 @@ TEST_F(UnusableNames, AFormatThatMakesNoFolderNameIsRefusedInFolderMode)
     // The test's regional data separate dates by "/" and times by ":".
     for (const char* pattern : {"''", "'.'", "'..'", "' '", "'NUL'", "'con'", "'aux.x'", "yyyy/mm/dd", "hh:mm",
                                 "'*'", "'?'", "'|'", "yyyy'.'"}) {
-        EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.shell));
+        EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.reporter));
         ExpectRefused(PathMessage(kUnusableFormatSentence, pattern), pattern);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(UnusableNames, InFileNameModeTheDateTextMustHoldNoForbiddenCharacter)
     for (const int position : {0, 1}) {
         rule.place = DatePlaceOf(position);
         for (const char* pattern : {"hh:mm", "yyyy/mm/dd", "'*'", "'?'", "'|'", "'a\tb'"}) {
-            EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.shell));
+            EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.reporter));
             ExpectRefused(PathMessage(kUnusableFormatSentence, pattern), pattern);
         }
     }
@@ -118,11 +118,11 @@ TEST_F(UnusableNames, InFileNameModeADatedNameThatIsNoNameIsRefusedNamingIt)
     };
     for (const Case& c : cases) {
         rule.place = DatePlaceOf(c.position);
-        fake.shell.requests.clear();
+        fake.copier.requests.clear();
         ProcessItem(c.item, WithPattern(rule, c.pattern), fake.system);
         if (IsUsableName(c.name)) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.name;
-            EXPECT_EQ(fake.shell.requests.size(), 1u) << c.name;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.name;
+            EXPECT_EQ(fake.copier.requests.size(), 1u) << c.name;
         } else {
             ExpectRefused(PathMessage(kUnusableNameSentence, c.name), c.name);
         }
@@ -143,7 +143,7 @@ TEST_F(UnusableNames, AnItemWhoseNameEndsInADotOrABlankIsRefusedInEitherMode)
         for (const char* item : {"C:\\Docs\\trail.", "C:\\Docs\\sp ", "C:\\Docs\\ "}) {
             ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
             ExpectRefused(PathMessage(kTrailingDotSentence, item), item);
-            EXPECT_TRUE(fake.shell.queried.empty()) << item;
+            EXPECT_TRUE(fake.files.queried.empty()) << item;
         }
     }
 }
@@ -161,8 +161,8 @@ TEST_F(UnusableNames, ADatedNameLongerThanOneNameMayBeIsTooLong)
     // One unit less is a name of 255, which is copied.
     const std::string fits = "C:\\" + stem.substr(1) + ".txt";
     ProcessItem(fits, WithPattern(rule, "yyyy-mm-dd"), fake.system);
-    EXPECT_TRUE(fake.shell.messages.empty());
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    EXPECT_TRUE(fake.reporter.messages.empty());
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
 } // namespace

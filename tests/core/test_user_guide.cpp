@@ -871,16 +871,16 @@ TEST_F(UserGuideCautions, AFormatSuchAsNulIsRefusedPerMode)
     rule.dateFolder = false;
     rule.place = DatePlaceOf(1);
     FakeSystem fileMode;
-    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), fileMode.system, fileMode.system.shell));
-    EXPECT_TRUE(fileMode.shell.messages.empty());
+    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), fileMode.system, fileMode.system.reporter));
+    EXPECT_TRUE(fileMode.reporter.messages.empty());
     EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", DatePlaceOf(1), ctx), "reportNUL.doc");
     EXPECT_TRUE(IsUsableName("reportNUL.doc"));
     // Folder mode: NUL is no folder's name.
     rule.dateFolder = true;
     FakeSystem folderMode;
-    EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), folderMode.system, folderMode.system.shell));
-    ASSERT_EQ(folderMode.shell.messages.size(), 1u);
-    EXPECT_NE(folderMode.shell.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
+    EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), folderMode.system, folderMode.system.reporter));
+    ASSERT_EQ(folderMode.reporter.messages.size(), 1u);
+    EXPECT_NE(folderMode.reporter.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
 }
 
 TEST_F(UserGuideCautions, AFormatWithoutSeparatorsCannotTellADigitFromADate)
@@ -924,13 +924,13 @@ TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
     // A folder's second copy goes onto the first: the copy's destination is
     // the dated folder's parent, never the dated folder itself.
     FakeSystem fake;
-    fake.shell.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
-    fake.shell.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
+    fake.files.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
+    fake.files.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
     CopyWithDatedName("C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14", true, fake.system);
-    ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
-    EXPECT_EQ(fake.shell.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
-    EXPECT_EQ(fake.shell.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
+    EXPECT_EQ(fake.copier.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
+    EXPECT_EQ(fake.copier.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ WindowPicture TakeWindowPicture(HWND window, bool repaintFirst)
     return picture;
 }
 
-std::vector<std::string> RecordingShell::Sources() const
+std::vector<std::string> RecordingCopier::Sources() const
 {
     std::vector<std::string> sources;
     for (const ShellRequest& r : requests)

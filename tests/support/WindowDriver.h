@@ -12,8 +12,8 @@
 
 #include "Form.h"
 #include "Monitors.h"
-#include "Shell.h"
-#include "ForwardingShell.h"
+#include "Copier.h"
+#include "Forwarding.h"
 #include "System.h"
 
 class TApplication;
@@ -138,13 +138,13 @@ private:
 };
 
 // Records each copy request on its way to the real shell.
-class RecordingShell final : public ForwardingShell {
+class RecordingCopier final : public ForwardingCopier {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingCopier::ForwardingCopier;
     ShellResult FileOperation(const ShellRequest& r) override
     {
         requests.push_back(r);
-        return ForwardingShell::FileOperation(r);
+        return ForwardingCopier::FileOperation(r);
     }
 
     // The source of each request, without its closing zeros.

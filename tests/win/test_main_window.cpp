@@ -51,9 +51,9 @@ protected:
     std::wstring Sample() const { return window->DateSample.Text(); }
 
     RealSystem real;
-    RecordingShell shell{real.shell};
+    RecordingCopier shell{real.copier};
     FormatSettings formatSettings = real.formatSettings;
-    System system{{real.clock, formatSettings}, shell, real.profiles, ""};
+    System system{{real.clock, formatSettings}, real.files, shell, real.reporter, real.profiles, ""};
     TempFolder temp;
     std::wstring ini;
     std::unique_ptr<TTomelo> window;
@@ -621,9 +621,9 @@ TEST_F(MainWindow, ARestoreFromTheTaskbarLeavesTheWindowWhereTheUserMovedIt)
 }
 
 // The real shell, with something done while the first message is up.
-class InterruptedShell final : public ForwardingShell {
+class InterruptedReporter final : public ForwardingReporter {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingReporter::ForwardingReporter;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
         if (whileTheMessageIsUp) {
@@ -631,15 +631,15 @@ public:
             whileTheMessageIsUp = nullptr;
             meanwhile();
         }
-        ForwardingShell::ShowMessage(text, caption, flags);
+        ForwardingReporter::ShowMessage(text, caption, flags);
     }
     std::function<void()> whileTheMessageIsUp;
 };
 
 TEST_F(MainWindow, TheDialogsOfADropAreOwnedByTheWindowAboveItWhichNeverLeavesItsLayer)
 {
-    InterruptedShell interrupted{shell};
-    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
+    InterruptedReporter interrupted{real.reporter};
+    const System sys{{real.clock, formatSettings}, real.files, shell, interrupted, real.profiles, system.exeName};
     window = OpenMainWindow(real.app, sys);
     ASSERT_TRUE(window->OnTop());
     // Leaving the topmost layer for the dialogs would lift the window above
@@ -744,8 +744,8 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
 
 TEST_F(MainWindow, ADropTakesNoInputUntilItsItemsAreDoneAndGivesTheFocusBack)
 {
-    InterruptedShell interrupted{shell};
-    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
+    InterruptedReporter interrupted{real.reporter};
+    const System sys{{real.clock, formatSettings}, real.files, shell, interrupted, real.profiles, system.exeName};
     window = OpenMainWindow(real.app, sys);
     SetFocus(window->chkStayOnTop.Handle());
     const std::wstring a = temp.Wide() + L"a.txt";
