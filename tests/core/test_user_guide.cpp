@@ -160,6 +160,13 @@ FormatSettings JapaneseWindows()
 // The guide's one moment: Thursday 5 March 2026, 14:07:09.
 const DateTime kGuideMoment{2026, 3, 5, 14, 7, 9, 0};
 
+// A batch's fakes on the guide's day, on Japanese Windows.
+void OnTheGuidesDay(FakeSystem& fake)
+{
+    fake.clock.now = kGuideMoment;
+    fake.formatSettings = JapaneseWindows();
+}
+
 TEST(UserGuide, IsUtf8WithAByteOrderMarkAndCrlfLineEnds)
 {
   for (const auto& [name, guide] : ShippedTexts()) {
@@ -756,8 +763,7 @@ TEST_F(UserGuideWildcards, AnEarlierCopyIsLeftOutOnlyBesideItsOriginalButADateFo
     EXPECT_NE(reference.find(example + "メッセージは出ません。"), std::string::npos);
 
     FakeSystem fake;
-    fake.clock.now = kGuideMoment;
-    fake.formatSettings = JapaneseWindows();
+    OnTheGuidesDay(fake);
     FakeFileNames names;
     HistoryType = false;
     DateAddPosition = 1;
@@ -1009,8 +1015,7 @@ TEST_F(UserGuideCautions, NamesEndingInDigitsKeepThemOnlyWithAFormatWhoseEndsAre
     };
     for (const Case& c : cases) {
         FakeSystem fake;
-        fake.clock.now = kGuideMoment;
-        fake.formatSettings = fs;
+        OnTheGuidesDay(fake);
         const FakeFileNames names;
         const bool stop = false;
         DateItems(items, c.pattern, fake.system, names, stop);
