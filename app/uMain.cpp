@@ -109,13 +109,13 @@ bool HoldsUnpairedHighSurrogate(const std::wstring& text)
 
 } // namespace
 
-TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
+TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors, MonitorDpiFunction monitorDpi)
     // Made where FormCreate's stay-on-top box puts it: lifting the built
     // window there costs a round of its messages.
     // Unowned, with a taskbar button of its own: the button, Alt+Tab and the
     // thumbnail show this window ("Managing Taskbar Buttons": an unowned
     // window with WS_EX_APPWINDOW).
-    : TForm(owner, kMainLayout, nullptr, ::StayOnTop),
+    : TForm(owner, kMainLayout, nullptr, ::StayOnTop, monitorDpi),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
       rbFile(ControlAs<TRadioButton>(kRbFile)),

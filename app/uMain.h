@@ -20,7 +20,10 @@
 
 class TTomelo : public TForm {
 public:
-    TTomelo(TApplication& owner, const System& sys, MonitorList monitors = &DisplayMonitors);
+    // Placed on the monitors that monitors lists, at the dpi that monitorDpi
+    // gives for the one it stands on.
+    TTomelo(TApplication& owner, const System& sys, MonitorList monitors = &DisplayMonitors,
+            MonitorDpiFunction monitorDpi = &MonitorDpiAt);
     ~TTomelo() override;
 
     TStaticControl& GroupBox1;

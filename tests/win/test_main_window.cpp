@@ -16,7 +16,9 @@
 #include "Dpi.h"
 #include "Glyphs.h"
 #include "MainLayout.h"
+#include "PerMonitorAware.h"
 #include "WinTestBed.h"
+#include "WholeForm.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -100,8 +102,11 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     EXPECT_FALSE(Exists(ini));
 }
 
+// At the machine's dpi, as tomelo.exe is made there: on Windows at 150 %
+// this is the window that a user of that scaling gets.
 TEST_F(MainWindow, WindowCaptionFrameAndControls)
 {
+    const PerMonitorAware aware;
     Open();
     wchar_t caption[64] = {};
     GetWindowTextW(window->Handle(), caption, 64);
@@ -114,6 +119,7 @@ TEST_F(MainWindow, WindowCaptionFrameAndControls)
     const UINT dpi = DpiOf(window->Handle());
     EXPECT_EQ(client.right, MulDiv(464, dpi, 96));
     EXPECT_EQ(client.bottom, MulDiv(248, dpi, 96));
+    EXPECT_TRUE(WholeAt(window->Handle(), kMainLayout, dpi));
     EXPECT_EQ(window->rbFolder.Text(), L"日付でフォルダを作成する(&L)");
     EXPECT_EQ(window->btnCancel.Text(), L"キャンセル");
     EXPECT_EQ(window->DateFormat.Count(), 6);
