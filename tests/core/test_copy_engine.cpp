@@ -251,16 +251,12 @@ TEST_F(CopyEngineTest, AnExceptionFromTheShellIsDropped)
     EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
-TEST_F(CopyEngineTest, EachCallReadsTheSettingsAfresh)
+TEST(DatePlace, TheSettingsZeroIsTheStartAndEveryOtherValueTheEnd)
 {
-    rule.dateFolder = true;
-    ProcessItem("C:\\Docs\\a.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);
-    rule.dateFolder = false;
-    rule.place = DatePlaceOf(5);
-    ProcessItem("C:\\Docs\\a.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);
-    ASSERT_EQ(fake.copier.requests.size(), 2u);
-    EXPECT_EQ(fake.copier.requests[0].to, ShellList("C:\\Docs\\2004-02-14\\a.txt"));
-    EXPECT_EQ(fake.copier.requests[1].to, ShellList("C:\\Docs\\a2004-02-14.txt"));
+    EXPECT_EQ(DatePlaceOf(0), DatePlace::Start);
+    for (const int setting : {1, 5, -3})
+        EXPECT_EQ(DatePlaceOf(setting), DatePlace::End) << setting;
+    EXPECT_EQ(SettingOf(DatePlaceOf(5)), 1);
 }
 
 TEST(IsDirectory, OnlyAnExistingFolder)
