@@ -16,6 +16,7 @@
 
 #include "DialogAnswerer.h"
 #include "ShellQuestions.h"
+#include "StandInDialog.h"
 #include "SystemDpi.h"
 #include "TestSystem.h"
 
@@ -194,8 +195,10 @@ TEST(ShellQuestions, AQuestionNobodyAnswersFailsTheTestAtTheBoundWithItsCaptionA
 // --- The watch over the copy engine's dialogs -------------------------------
 // UI Automation itself cannot run under Wine, which has no copy engine's
 // dialogs and no UI Automation client: these tests give the watch a fake
-// presser over a plain dialog window of this thread, and see what the watch
-// does with it on every system.
+// presser over a stand-in dialog window of this thread, and see what the
+// watch does with it on every system. The watch reads that window without
+// sending it a message, so the tests need not pump (and the guard against
+// unexpected dialogs, a timer, never sees it).
 
 // What the fake presser was asked, shared with the test.
 struct FakePresses {
@@ -231,25 +234,6 @@ private:
     FakePresses& shared_;
 };
 
-// A dialog window of this thread that stands in for the copy engine's. The
-// watch reads it without sending it a message, so the test need not pump
-// (and the guard against unexpected dialogs, a timer, never sees it).
-class StandInDialog {
-public:
-    StandInDialog()
-        : window_(CreateWindowExW(0, L"#32770", L"ファイルの置換またはスキップ", WS_POPUP | WS_CAPTION | WS_VISIBLE,
-                                  40, 40, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr))
-    {
-    }
-    ~StandInDialog() { DestroyWindow(window_); }
-    StandInDialog(const StandInDialog&) = delete;
-    StandInDialog& operator=(const StandInDialog&) = delete;
-    HWND Get() const { return window_; }
-
-private:
-    HWND window_;
-};
-
 QuestionWatch WatchThisProcess(FakePresses& presses, std::deque<int>& answers, int& taken, DWORD boundMs)
 {
     return QuestionWatch(
@@ -271,9 +255,9 @@ TEST(QuestionWatchTest, ADialogNotReadyAtTheFirstLookIsAnsweredOnceWithItsOwnAns
 {
     FakePresses presses;
     presses.notReadyLooks = 2;
-    const StandInDialog dialog;
-    ASSERT_TRUE(dialog.Get());
-    presses.dialog = dialog.Get();
+    const StandInDialog dialog(L"ファイルの置換またはスキップ");
+    ASSERT_TRUE(dialog.Handle());
+    presses.dialog = dialog.Handle();
     std::deque<int> answers{IDYES, IDNO};
     int taken = 0;
     std::vector<DialogAnswerer::Dialog> answered;
@@ -304,9 +288,9 @@ TEST(QuestionWatchTest, ACopyEngineDialogNobodyAnswersFailsAtTheBoundListingItsE
         {2, L"ファイルを置き換える(&R)", L"CommandButton_1", 50000, true},
         {3, L"", L"", 50006, false},
     };
-    const StandInDialog dialog;
-    ASSERT_TRUE(dialog.Get());
-    presses.dialog = dialog.Get();
+    const StandInDialog dialog(L"ファイルの置換またはスキップ");
+    ASSERT_TRUE(dialog.Handle());
+    presses.dialog = dialog.Handle();
     std::deque<int> answers{IDYES};
     int taken = 0;
     std::vector<std::string> failures;
