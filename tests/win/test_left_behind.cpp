@@ -137,10 +137,10 @@ TEST(LeftBehindTest, OwnersRecordWhatTheyMadeAndWhatTheyUndid)
 }
 
 // As the reporter does after a program it ended: what the record leaves
-// open is undone, newest first, and nothing of it stays.
+// open is undone, newest first, and nothing of it stays. The user's own
+// shortcut takes part only where the user's folders may be used.
 TEST(LeftBehindTest, WhatAnEndedProgramLeftIsUndoneFromItsRecord)
 {
-    SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED();
     const TempFolder temp;
     const RecordForThisTest record(temp);
     const std::wstring runFolder = temp.Wide() + std::wstring(kRunFolderPrefix) + L"ended\\";
@@ -149,31 +149,36 @@ TEST(LeftBehindTest, WhatAnEndedProgramLeftIsUndoneFromItsRecord)
     WriteBytes(runFolder + L"file.txt", "x");
     const std::wstring mapped = runFolder + L"drive";
     ASSERT_TRUE(CreateDirectoryW(mapped.c_str(), nullptr));
-
+    const bool myFolders = MyFoldersRefused().empty();
     // The user's own shortcut of that name, which the test moves aside and
     // replaces with its own.
-    const std::wstring shortcut = FreshOwnShortcut();
-    WriteBytes(shortcut, "the user's own");
+    const std::wstring shortcut = myFolders ? FreshOwnShortcut() : std::wstring();
+    if (myFolders)
+        WriteBytes(shortcut, "the user's own");
+
     // Let go without their destructors, as TerminateProcess leaves them.
     const auto* drive = new DosDrive(mapped);
-    const auto* aside = new ShortcutKeptAside(CSIDL_DESKTOPDIRECTORY, OwnShortcutName());
-    WriteBytes(shortcut, "the test's");
+    if (myFolders) {
+        new ShortcutKeptAside(CSIDL_DESKTOPDIRECTORY, OwnShortcutName());
+        WriteBytes(shortcut, "the test's");
+        ASSERT_TRUE(Exists(shortcut + kKeptAsideSuffix));
+    }
     const std::wstring letter = drive->Root().substr(0, 2);
     ASSERT_EQ(letter.size(), 2u) << "no free drive letter";
     ASSERT_TRUE(DriveMapped(letter));
-    ASSERT_TRUE(Exists(shortcut + kKeptAsideSuffix));
 
     std::vector<LeftThing> open = record.Open();
-    ASSERT_EQ(open.size(), 3u);
+    ASSERT_EQ(open.size(), myFolders ? 3u : 2u);
     for (auto thing = open.rbegin(); thing != open.rend(); ++thing)
         EXPECT_TRUE(Undo(*thing)) << Describe(*thing);
 
     EXPECT_FALSE(DriveMapped(letter));
     EXPECT_FALSE(Exists(runFolder));
-    EXPECT_EQ(ReadBytes(shortcut), "the user's own");
-    EXPECT_FALSE(Exists(shortcut + kKeptAsideSuffix));
-    DeleteFileW(shortcut.c_str());
-    (void)aside;
+    if (myFolders) {
+        EXPECT_EQ(ReadBytes(shortcut), "the user's own");
+        EXPECT_FALSE(Exists(shortcut + kKeptAsideSuffix));
+        DeleteFileW(shortcut.c_str());
+    }
 }
 
 TEST(LeftBehindTest, TheReportNamesEachThing)
