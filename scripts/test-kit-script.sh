@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Tests run-tests.cmd itself under Wine, on copies of an unpacked kit, in a
 # folder whose name holds a blank, a Japanese character and an "&":
+# - the script is ASCII and calls its reporter by its full path;
 # - every program replaced by one that never ends (never-ends.exe): with
 #   TOMELO_TEST_TIMEOUT=3 the run ends well within its bound, each program
 #   fails as timed out and the report names the test that was running;
+#   each made, mid-test, what only a test's destructors undo (its temporary
+#   folder, a drive letter, with TOMELO_TESTS_USE_MY_FOLDERS=1 the user's
+#   shortcut moved aside), and after the run left-behind.exe finds none of
+#   it and the user's shortcut is back (the drive letter as Wine's side
+#   sees it: a mapping that the prefix's wineserver holds, which
+#   QueryDosDevice reads);
 # - the script alone, as Explorer runs it from inside the zip: it says to
 #   extract the zip and writes no report;
-# - a program that Windows cannot start: it says what to do and writes no
-#   report.
+# - a program that Windows cannot start: it says, in Japanese and English,
+#   what stops a program (Smart App Control, Defender, a damaged download,
+#   never "unblock") and writes no report.
 # Meant for xvfb-run.
 #   test-kit-script.sh BUILD_DIR KIT_ZIP
 set -euo pipefail
@@ -15,7 +23,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 zip=$(realpath "$2")
 . "$here/wine-env.sh" "$1"
 never_ends="$wine_build_dir/tests/never-ends.exe"
-[ -f "$never_ends" ] || { echo "test-kit-script.sh: no $never_ends (build the tests first)" >&2; exit 1; }
+left_behind="$wine_build_dir/tests/left-behind.exe"
+for program in "$never_ends" "$left_behind"; do
+  [ -f "$program" ] || { echo "test-kit-script.sh: no $program (build the tests first)" >&2; exit 1; }
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tomelo-kit-script.XXXXXX")
 trap 'wine_stop; rm -rf "$work"' EXIT
@@ -30,7 +41,20 @@ unpack() {
   unzip -q "$zip" -d "$into"
   echo "$into/$(basename "$zip" .zip)"
 }
-programs=$(sed -n 's/^set "programs=\(.*\)"\r$/\1/p' "$here/../tests/kit/run-tests.cmd")
+script="$here/../tests/kit/run-tests.cmd"
+programs=$(sed -n 's/^set "programs=\(.*\)"\r$/\1/p' "$script")
+
+echo "== the script: ASCII, and its reporter called by its full path"
+# cmd reads a script in the console's code page: a byte past ASCII would
+# read differently on every system.
+if LC_ALL=C grep -n '[^[:print:][:space:]]' "$script"; then fail "run-tests.cmd holds a character past ASCII"; fi
+# Without its folder, cmd finds no program in the current folder where
+# NoDefaultCurrentDirectoryInExePath is set (Wine's cmd ignores it, so this
+# is read from the script).
+calls=$(grep -Eiv '^ *(rem|echo) ' "$script" | grep -c 'test-report\.exe' || true)
+full=$(grep -Eiv '^ *(rem|echo) ' "$script" | grep -c '"%~dp0test-report\.exe"' || true)
+[ "$calls" -gt 0 ] && [ "$calls" -eq "$full" ] ||
+  fail "run-tests.cmd calls test-report.exe $calls times, $full of them as \"%~dp0test-report.exe\""
 
 # Runs run-tests.cmd in a kit folder; sets status, output and took.
 run_kit() {
@@ -42,10 +66,17 @@ run_kit() {
   took=$((SECONDS - start))
 }
 
-echo "== a program that never ends is ended at the limit"
+echo "== a program that never ends is ended at the limit, and what it left is undone"
 kit=$(unpack hang)
 for p in $programs; do cp "$never_ends" "$kit/$p.exe"; done
-limit=3 run_kit "$kit"
+# The user's own shortcut, which each stand-in moves aside and replaces.
+desktop="$WINEPREFIX/drive_c/users/$(id -un)/Desktop"
+mkdir -p "$desktop"
+users_shortcut="$desktop/トメロ・・.lnk"
+printf "the user's own shortcut" >"$users_shortcut"
+before_run=$(wine "$left_behind" | tr -d '\r')
+TOMELO_TESTS_USE_MY_FOLDERS=1 limit=3 run_kit "$kit"
+after_run=$(wine "$left_behind" | tr -d '\r')
 echo "$output" | sed 's/^/    /'
 report="$kit/tomelo-test-report.txt"
 count=$(wc -w <<<"$programs")
@@ -63,10 +94,25 @@ if [ -f "$report" ]; then
   grep -q '^Time limit per program: 3 s' "$report" || fail "the report does not give the limit"
   [ "$(grep -c 'timed out in StandIn.WaitsForever' <<<"$output")" -eq "$count" ] ||
     fail "the console does not name the waiting test for each program"
+  for made in 'temporary folder [^[:space:]]' 'drive letter [A-Z]:' 'shortcut [^[:space:]]'; do
+    n=$(cat "$kit"/logs/*.log | grep -c "^made: $made" || true)
+    [ "$n" -eq "$count" ] || fail "the stand-ins made a $made $n times, not $count: the test shows nothing"
+  done
+  for undone in 'temporary folder ' 'drive letter [D-Z]: ' 'your shortcut .*kept aside as '; do
+    n=$(grep -c "^  left behind, undone: $undone" "$report" || true)
+    [ "$n" -eq "$count" ] || fail "the report says $n times, not $count, that it undid a $undone"
+  done
+  if grep -q 'could not be undone' "$report"; then fail "the report names something it could not undo"; fi
+  [ "$(grep -c 'undid 3 things that it left' <<<"$output")" -eq "$count" ] ||
+    fail "the console does not say for each program that it undid what it left"
   sed 's/^/    | /' "$report" | tr -d '\r'
 else
   fail "no report"
 fi
+[ "$after_run" = "$before_run" ] ||
+  fail "the run left behind what left-behind.exe lists:"$'\n'"$(diff <(echo "$before_run") <(echo "$after_run"))"
+[ "$(cat "$users_shortcut" 2>/dev/null)" = "the user's own shortcut" ] || fail "the user's shortcut is not back as it was"
+rm -f "$users_shortcut"
 
 # A kit that cannot run: run-tests.cmd ends with 2, its output matches each
 # pattern (else the failure that follows it), and it writes no report.
@@ -95,7 +141,15 @@ echo "== a program that Windows does not start"
 kit=$(unpack refused)
 echo "not a program" >"$kit/win_tests.exe"
 expect_cannot_run "$kit" 'Cannot start .*win_tests.exe' "it does not name the program that did not start" \
-  'Unblock' "it does not say how to unblock the kit"
+  'Smart App Control' "it does not name Smart App Control" \
+  'スマート アプリ コントロール' "it does not say it in Japanese" \
+  'Defender' "it does not name Defender" \
+  'SHA256SUMS' "it does not say how to check the download" \
+  'No tests ran' "it does not say that no tests ran" \
+  'テストは実行しませんでした' "it does not say in Japanese that no tests ran"
+# The mark of the web does not stop a program that cmd starts: unblocking
+# is no cure here.
+if grep -qi 'unblock' <<<"$output"; then fail "it tells to unblock the kit for a program that does not start"; fi
 
 [ "$failures" -eq 0 ] || { echo "test-kit-script.sh: $failures failed" >&2; exit 1; }
-echo "== run-tests.cmd: the limit, the script alone and a refused program, all as expected"
+echo "== run-tests.cmd: its text, the limit and what an ended program left, the script alone and a refused program, all as expected"

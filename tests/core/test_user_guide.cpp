@@ -383,10 +383,10 @@ TEST(UserGuide, EveryLineFitsInSeventyTwoColumns)
 }
 
 // The user's part of the guide stays short; the rules in full are in the
-// appendix.
+// appendix. The budget holds the fault report's section with the test kit.
 TEST(UserGuide, TheUsersPartIsShortAndNamesTheAppendix)
 {
-    EXPECT_LE(Lines(ReadGuide()).size(), 360u);
+    EXPECT_LE(Lines(ReadGuide()).size(), 380u);
     EXPECT_NE(RunningText(ReadGuide()).find("reference.txt"), std::string::npos);
 }
 
@@ -788,9 +788,9 @@ std::vector<std::string> Sections(const std::string& text)
 // the version history last.
 TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
 {
-    const std::vector<std::string> expected = {"概要",       "動作環境",         "ファイル構成",   "インストール",
-                                               "使い方",     "設定",             "注意事項",       "アンインストール",
-                                               "メッセージ一覧", "著作権・ライセンス", "更新履歴"};
+    const std::vector<std::string> expected = {"概要",           "動作環境",     "ファイル構成",       "インストール",
+                                               "使い方",         "設定",         "注意事項",           "アンインストール",
+                                               "メッセージ一覧", "不具合の報告", "著作権・ライセンス", "更新履歴"};
     EXPECT_EQ(Sections(ReadGuide()), expected);
     const std::string guide = ReadGuide();
     for (const char* field : {"ソフト名", "バージョン", "公開日", "作者", "動作環境", "種別", "ライセンス", "連絡先",

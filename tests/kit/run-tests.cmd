@@ -6,8 +6,15 @@ rem their own; the tests of the extended settings' buttons, which can only
 rem write into your own Desktop and Send To folders, are skipped unless
 rem TOMELO_TESTS_USE_MY_FOLDERS=1 is set (meant for a throwaway machine).
 rem Each program may take TOMELO_TEST_TIMEOUT seconds (600 unless set) and
-rem is ended after that, the report naming the test that was running.
+rem is ended after that, the report naming the test that was running; what
+rem an ended program leaves (its temporary folder, a drive letter, your
+rem shortcut moved aside) is then undone.
 rem Every path is quoted: the folder's name may hold a blank or an "&".
+rem This file stays ASCII, as cmd reads it in the console's code page:
+rem test-report.exe prints the messages, in Japanese and in English.
+rem test-report.exe is called by its full path, "%~dp0test-report.exe":
+rem where NoDefaultCurrentDirectoryInExePath is set, cmd does not look for
+rem a program in the current folder.
 setlocal EnableExtensions DisableDelayedExpansion
 rem Explorer starts a double-clicked script as cmd /c ""<full path>" ": only
 rem then does the window wait for a key at the end, never at a prompt, in
@@ -43,28 +50,24 @@ if defined missing (
   goto :cannot_run
 )
 rem Whether Windows lets the programs start and write here; the report
-rem program says what stops them.
+rem program says what stops them (exit code 3) and that no tests ran.
 if not exist logs mkdir logs
-test-report.exe check %programs%
-if errorlevel 3 if not errorlevel 4 goto :cannot_run
+"%~dp0test-report.exe" check %programs%
+if errorlevel 3 if not errorlevel 4 goto :not_run
 if errorlevel 1 (
-  echo Windows did not let test-report.exe start. If the zip came from the
-  echo internet, delete the unpacked folder, tick Unblock in the zip's
-  echo Properties, and unpack it again; Smart App Control blocks unsigned
-  echo programs: run the kit on a PC where it is off.
+  echo Windows did not let test-report.exe start. Smart App Control
+  echo ^(Windows 11^) blocks unsigned programs: run the kit on a PC where it
+  echo is off. Microsoft Defender may have blocked or removed it: see
+  echo Protection history in Windows Security. Or the download is damaged:
+  echo check the zip against SHA256SUMS and unpack it again.
   goto :cannot_run
 )
 
 rem The facts go into the report and onto the console.
-test-report.exe facts>"%report%"
+"%~dp0test-report.exe" facts>"%report%"
 echo.>>"%report%"
 for %%p in (%programs%) do call :run %%p
-echo.
-echo Test programs: %passed% passed, %failed% failed
-echo.>>"%report%"
-echo Test programs: %passed% passed, %failed% failed>>"%report%"
-echo The report is "%CD%\%report%"
-echo and each program's output is in "%CD%\logs"
+"%~dp0test-report.exe" summary %passed% %failed% "%report%">>"%report%"
 popd
 call :wait_if_double_clicked
 if %failed% neq 0 exit /b 1
@@ -72,6 +75,7 @@ exit /b 0
 
 :cannot_run
 echo No tests ran.
+:not_run
 popd 2>nul
 call :wait_if_double_clicked
 exit /b 2
@@ -81,7 +85,7 @@ set /a number+=1
 echo [%number%/%total%] %1 ...
 rem It runs the program under the time limit and writes its part of the
 rem report; it says on the console how the program ended.
-test-report.exe run %1>>"%report%"
+"%~dp0test-report.exe" run %1>>"%report%"
 if errorlevel 1 (set /a failed+=1) else (set /a passed+=1)
 exit /b
 
@@ -90,7 +94,11 @@ setlocal EnableDelayedExpansion
 set "tail=!launched:*/c =!"
 if /i "!tail!"=="!double_click!" (
   echo.
-  echo Press a key to close this window.
+  if exist "%~dp0test-report.exe" (
+    "%~dp0test-report.exe" press-a-key
+  ) else (
+    echo Press a key to close this window.
+  )
   pause >nul
 )
 endlocal

@@ -3,9 +3,16 @@
 // output. run-tests.cmd calls it:
 //   test-report facts           the report's head, with a UTF-8 BOM
 //   test-report check NAME...   whether the programs can start and write here
-//   test-report run NAME        runs NAME.exe, its output into logs\NAME.log
-// The report goes to standard output, in UTF-8 with CR LF line ends; what
-// the user should see at once goes to standard error.
+//   test-report run NAME        runs NAME.exe, its output into logs\NAME.log,
+//                               and undoes what it left if it was ended
+//   test-report summary PASSED FAILED REPORT
+//                               the report's last line; where to find it
+//   test-report press-a-key     the line before the window waits for a key
+// The report goes to standard output, in UTF-8 with CR LF line ends, in
+// English. What the user should see at once goes to standard error, in
+// Japanese and then in English, as the users who run the kit read Japanese:
+// run-tests.cmd itself stays ASCII, since cmd reads a script in the
+// console's code page.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -13,12 +20,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "GtestLog.h"
 #include "KernelHandle.h"
+#include "KitText.h"
 #include "KitVersion.h"
+#include "LeftBehind.h"
+#include "WindowsName.h"
 
 namespace {
 
@@ -30,10 +41,8 @@ void Print(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-std::wstring Widen(const std::string& text);
-
-// To the console as UTF-16, which shows any name whatever the console's
-// code page; redirected, as UTF-8 bytes.
+// To the console as UTF-16 (WriteConsoleW), which shows Japanese and any
+// name whatever the console's code page; redirected, as UTF-8 bytes.
 void Say(const std::string& text)
 {
     HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
@@ -45,27 +54,6 @@ void Say(const std::string& text)
     }
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
-}
-
-std::string Narrow(const std::wstring& wide)
-{
-    if (wide.empty())
-        return {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string out(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), bytes, nullptr,
-                            nullptr);
-    return out;
-}
-
-std::wstring Widen(const std::string& text)
-{
-    std::wstring out(text.size(), L'\0');
-    out.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                                   static_cast<int>(out.size())));
-    return out;
 }
 
 template <typename F>
@@ -162,8 +150,9 @@ std::wstring RegistryText(HKEY key, const wchar_t* name)
     return value;
 }
 
-// Windows 10 and 11 are both 10.0: the build tells them apart, and the
-// display version (23H2) and the build's revision (UBR) say which update.
+// Windows 10 and 11 are both 10.0: the build tells them apart, the product
+// type a server, and the display version (23H2) and the build's revision
+// (UBR) say which update.
 std::string WindowsVersion()
 {
     using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
@@ -171,10 +160,14 @@ std::string WindowsVersion()
     version.dwOSVersionInfoSize = sizeof version;
     if (auto get = Export<RtlGetVersionFn>(L"ntdll.dll", "RtlGetVersion"))
         get(&version);
+    WindowsRelease release;
+    release.major = version.dwMajorVersion;
+    release.minor = version.dwMinorVersion;
+    release.build = version.dwBuildNumber;
+    release.server = version.wProductType != 0 && version.wProductType != VER_NT_WORKSTATION;
     std::string text = std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
                        " build " + std::to_string(version.dwBuildNumber);
     HKEY key = nullptr;
-    std::wstring display;
     // Read only; the 64-bit view, also from the 32-bit kit.
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0,
                       KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
@@ -182,19 +175,51 @@ std::string WindowsVersion()
         if (RegQueryValueExW(key, L"UBR", nullptr, &type, reinterpret_cast<BYTE*>(&ubr), &size) == ERROR_SUCCESS &&
             type == REG_DWORD)
             text += "." + std::to_string(ubr);
-        display = RegistryText(key, L"DisplayVersion");
-        if (display.empty())
-            display = RegistryText(key, L"ReleaseId");  // before 20H2
+        release.productName = Narrow(RegistryText(key, L"ProductName"));
+        release.displayVersion = Narrow(RegistryText(key, L"DisplayVersion"));
+        if (release.displayVersion.empty())
+            release.displayVersion = Narrow(RegistryText(key, L"ReleaseId"));  // before 20H2
         RegCloseKey(key);
     }
     if (version.szCSDVersion[0])
         text += " " + Narrow(version.szCSDVersion);
-    std::string name;
-    if (version.dwMajorVersion == 10)
-        name = version.dwBuildNumber >= 22000 ? "Windows 11" : "Windows 10";
-    if (!display.empty())
-        name += (name.empty() ? "" : " ") + Narrow(display);
+    const std::string name = WindowsName(release);
     return text + (name.empty() ? "" : " (" + name + ")");
+}
+
+// Whether the programs run elevated: some of what the tests see (a mapped
+// drive, the user's folders) differs for an administrator's full token.
+std::string Elevation()
+{
+    KernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
+        return "unknown (" + SystemMessage(GetLastError()) + ")";
+    TOKEN_ELEVATION elevation{};
+    TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
+    DWORD size = 0;
+    if (!GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size))
+        return "unknown (" + SystemMessage(GetLastError()) + ")";
+    GetTokenInformation(token.Get(), TokenElevationType, &type, sizeof type, &size);
+    const char* kind = type == TokenElevationTypeFull      ? "the full token of an administrator (run as administrator)"
+                       : type == TokenElevationTypeLimited ? "an administrator's token as UAC filters it"
+                                                           : "a token that UAC does not split";
+    return std::string(elevation.TokenIsElevated ? "yes" : "no") + ", " + kind;
+}
+
+// The temporary folder as the test programs get it (GetTempPath, which may
+// give 8.3 aliases), and its long form where that differs.
+std::string TemporaryFolder()
+{
+    wchar_t temp[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+    if (length == 0 || length > MAX_PATH)
+        return "none (" + SystemMessage(GetLastError()) + ")";
+    std::wstring text(32768, L'\0');
+    text.resize(GetLongPathNameW(temp, text.data(), static_cast<DWORD>(text.size())));
+    std::string out = Narrow(temp);
+    if (!text.empty() && text != temp)
+        out += " (long form " + Narrow(text) + ")";
+    return out;
 }
 
 const char* CalendarName(int calendar)
@@ -308,6 +333,9 @@ int Facts()
     Print(std::string("TOMELO_TESTS_USE_MY_FOLDERS: ") +
           (myFolders ? "\"" + std::string(myFolders) + "\"" : std::string("not set")) + "\r\n");
     Print("Time limit per program: " + std::to_string(LimitSeconds()) + " s (TOMELO_TEST_TIMEOUT)\r\n");
+    Print("Elevated: " + Elevation() + "\r\n");
+    Print("Temporary folder: " + TemporaryFolder() + "\r\n");
+    Print("Kit folder: " + Narrow(KitFolder()) + "\r\n");
     // The report holds Japanese (failure messages): a BOM lets Notepad and
     // the mail programs it is attached to read it as UTF-8.
     ::Print("\xEF\xBB\xBF" + facts);
@@ -380,16 +408,36 @@ std::string Indented(const std::string& text)
     return out + "\r\n";
 }
 
+// Why a program of the kit may not start. cmd and this program start them
+// with CreateProcess, which the mark of the web does not stop: unblocking
+// the zip is no help here, and only lets run-tests.cmd itself open without
+// a warning.
 const char* const kCannotStart =
-    "Windows did not let the test programs start. If the zip came from the internet, it may be blocked:\r\n"
-    "delete the unpacked folder, open the zip's Properties, tick Unblock (Windows 7 and 8.1: the Unblock button),\r\n"
-    "OK, and unpack it again (Extract All). Smart App Control (Windows 11) blocks unsigned programs and cannot\r\n"
-    "be told to allow one: run the kit on a PC where it is off, or build the tests from the sources.\r\n";
+    "Windows がテスト プログラムの起動を許しませんでした。次の順に確かめてください。\r\n"
+    "1. スマート アプリ コントロール（Windows 11）は署名のないプログラムを止め、個別に許可できません。"
+    "オフの PC で実行してください。\r\n"
+    "2. Microsoft Defender などのウイルス対策ソフトが止めたり隔離したりしていないか"
+    "（Windows セキュリティ →「ウイルスと脅威の防止」→「保護の履歴」）。\r\n"
+    "3. ダウンロードが壊れていないか。zip を配布元の SHA256SUMS と照らし"
+    "（certutil -hashfile <zip> SHA256）、展開し直してください。\r\n"
+    "Windows did not let the test programs start. Check, in this order:\r\n"
+    "1. Smart App Control (Windows 11) blocks unsigned programs and cannot be told to allow one: run the kit on\r\n"
+    "   a PC where it is off.\r\n"
+    "2. Microsoft Defender or another antivirus may have blocked or quarantined it (Windows Security, Virus &\r\n"
+    "   threat protection, Protection history).\r\n"
+    "3. The download may be damaged: check the zip against SHA256SUMS (certutil -hashfile <zip> SHA256) and\r\n"
+    "   unpack it again.\r\n";
 
 const char* const kCannotWrite =
+    "このフォルダにテスト プログラムが書き込めません。「コントロールされたフォルダー アクセス」"
+    "（Windows セキュリティ →「ランサムウェア防止」）は、ドキュメント、デスクトップ、ピクチャに"
+    "知らないプログラムを書き込ませません。その外のフォルダ（C:\\tomelo-tests など）に展開して"
+    "実行するか、その設定で test-report.exe を許可してください。\r\n"
     "The test programs cannot write into this folder. Controlled Folder Access (Windows Security, Ransomware\r\n"
     "protection) keeps unknown programs out of Documents, Desktop and Pictures: unpack the kit into a folder\r\n"
     "outside them (for example C:\\tomelo-tests) and run it there, or allow test-report.exe in its settings.\r\n";
+
+const char* const kNoTestsRan = "テストは実行しませんでした。\r\nNo tests ran.\r\n";
 
 // Whether each program can be started here and its output written beside
 // it; says what to do when not. 0: all can; 3: said why not.
@@ -402,7 +450,8 @@ int Check(int count, char** names)
     KernelHandle output(
         CreateFileW(probe.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
     if (!output) {
-        Say("Cannot write " + Narrow(probe) + " (" + SystemMessage(GetLastError()) + ").\r\n" + kCannotWrite);
+        Say("Cannot write " + Narrow(probe) + " (" + SystemMessage(GetLastError()) + ").\r\n" + kCannotWrite +
+            kNoTestsRan);
         return 3;
     }
     KernelHandle nul = OpenNul();
@@ -425,8 +474,54 @@ int Check(int count, char** names)
     output.Reset();
     DeleteFileW(probe.c_str());
     if (status)
-        Say(kCannotStart);
+        Say(std::string(kCannotStart) + kNoTestsRan);
     return status;
+}
+
+// Ends a program that outran its limit, and every process of its job, and
+// waits for them all: what they hold open would keep what they left from
+// being undone.
+void EndAll(HANDLE job, HANDLE process)
+{
+    std::deque<KernelHandle> members;
+    if (job) {
+        struct {
+            JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+            ULONG_PTR more[255];
+        } ids{};
+        ids.list.NumberOfAssignedProcesses = 256;
+        if (QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)) {
+            for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList && i < 256; ++i)
+                members.emplace_back(OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(ids.list.ProcessIdList[i])));
+        }
+        TerminateJobObject(job, ERROR_TIMEOUT);
+    }
+    TerminateProcess(process, ERROR_TIMEOUT);
+    WaitForSingleObject(process, 30000);
+    for (const KernelHandle& member : members) {
+        if (member)
+            WaitForSingleObject(member.Get(), 30000);
+    }
+}
+
+// Undoes what the program's record leaves open, newest first: a program
+// ended at its limit (or by a crash) ran none of its destructors. Writes
+// each to the report; gives how many were undone and how many stay.
+std::pair<int, int> UndoLeftBehind(const std::wstring& recordPath)
+{
+    const std::vector<LeftThing> open = Outstanding(ReadFileBytes(recordPath));
+    int undone = 0, stayed = 0;
+    for (auto thing = open.rbegin(); thing != open.rend(); ++thing) {
+        if (Undo(*thing)) {
+            ++undone;
+            Print("  left behind, undone: " + Describe(*thing) + "\r\n");
+        } else {
+            ++stayed;
+            Print("  left behind, could not be undone: " + Describe(*thing) + "\r\n");
+        }
+    }
+    DeleteFileW(recordPath.c_str());
+    return {undone, stayed};
 }
 
 // Runs one program under the limit, its output into logs\NAME.log; writes
@@ -436,6 +531,8 @@ int Run(const std::string& name)
     const std::wstring folder = KitFolder();
     const std::wstring program = folder + Widen(name) + L".exe";
     const std::wstring logPath = folder + L"logs\\" + Widen(name) + L".log";
+    const std::wstring recordPath = folder + L"logs\\" + Widen(name) + L".record";
+    const std::string logName = "logs\\" + name + ".log";
     const unsigned limit = LimitSeconds();
 
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -444,16 +541,20 @@ int Run(const std::string& name)
     if (!output) {
         const std::string why = "cannot write " + Narrow(logPath) + ": " + SystemMessage(GetLastError());
         Print(name + ": FAILED (" + why + ")\r\n");
-        Say("      FAILED: " + why + "\r\n");
+        Say("      失敗: ログを書き込めません。\r\n      FAILED: " + why + "\r\n");
         return 1;
     }
+    // The tests write what they make on the PC into this record, which
+    // the program and every process that it starts inherit.
+    DeleteFileW(recordPath.c_str());
+    SetEnvironmentVariableW(kRecordVariable, recordPath.c_str());
     KernelHandle nul = OpenNul();
     PROCESS_INFORMATION started{};
     DWORD error = 0;
     if (!StartSuspended(program, output.Get(), nul.Get(), started, error)) {
         const std::string why = "it did not start: " + SystemMessage(error);
         Print(name + ": FAILED (" + why + ")\r\n");
-        Say("      FAILED: " + why + "\r\n");
+        Say("      失敗: 起動しませんでした。\r\n      FAILED: " + why + "\r\n" + kCannotStart);
         return 1;
     }
     KernelHandle process(started.hProcess), thread(started.hThread);
@@ -472,25 +573,23 @@ int Run(const std::string& name)
     const ULONGLONG start = GetTickCount64();
     ResumeThread(thread.Get());
     const bool timedOut = WaitForSingleObject(process.Get(), limit * 1000) == WAIT_TIMEOUT;
-    if (timedOut) {
-        if (job)
-            TerminateJobObject(job.Get(), ERROR_TIMEOUT);
-        TerminateProcess(process.Get(), ERROR_TIMEOUT);
-        WaitForSingleObject(process.Get(), 30000);
-    }
+    if (timedOut)
+        EndAll(job.Get(), process.Get());
     const ULONGLONG took = GetTickCount64() - start;
     DWORD exitCode = 0;
     GetExitCodeProcess(process.Get(), &exitCode);
     output.Reset();
-    
+
     const GtestLog log = ReadGtestLog(ReadFileBytes(logPath));
     const bool passed = !timedOut && exitCode == 0 && log.ran >= 0 && log.failures.empty();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f s", took / 1000.0);
+    char byo[32];
+    std::snprintf(byo, sizeof byo, "%.1f 秒", took / 1000.0);
+    const std::string running = log.unfinished.test.empty() ? std::string("no test") : log.unfinished.test;
     std::string line = name + ": " + (passed ? "passed" : "FAILED") + " in " + seconds + " (";
     if (timedOut)
-        line += "timed out after the limit of " + std::to_string(limit) + " s, in " +
-                (log.unfinished.test.empty() ? std::string("no test") : log.unfinished.test) + ", and ended";
+        line += "timed out after the limit of " + std::to_string(limit) + " s, in " + running + ", and ended";
     else
         line += "exit code " + ExitCodeText(exitCode);
     if (log.ran >= 0)
@@ -499,6 +598,7 @@ int Run(const std::string& name)
     else if (!timedOut)
         line += "; it ended before its summary";
     Print(line + ")\r\n");
+    const auto [undone, stayed] = UndoLeftBehind(recordPath);
     for (const GtestOutcome& f : log.failures)
         Print("  failed: " + f.test + "\r\n" + Indented(f.message));
     if (!log.unfinished.test.empty())
@@ -507,16 +607,41 @@ int Run(const std::string& name)
     for (const GtestOutcome& s : log.skips)
         Print("  skipped: " + s.test + "\r\n" + Indented(s.message));
 
-    std::string said = passed ? "      passed in " + std::string(seconds) : "      FAILED in " + std::string(seconds);
-    if (timedOut)
-        said += ": timed out in " + (log.unfinished.test.empty() ? std::string("no test") : log.unfinished.test) +
-                " (the limit is " + std::to_string(limit) + " s, TOMELO_TEST_TIMEOUT)";
-    else if (!passed)
-        said += ", exit code " + ExitCodeText(exitCode);
-    if (!passed)
-        said += "; see logs\\" + name + ".log";
-    Say(said + "\r\n");
+    std::string said;
+    if (passed) {
+        said = "      成功（" + std::string(byo) + "）\r\n      passed in " + seconds + "\r\n";
+    } else if (timedOut) {
+        said = "      失敗: 制限時間 " + std::to_string(limit) + " 秒を過ぎたので終了させました（実行中のテスト: " +
+               running + "。制限時間は TOMELO_TEST_TIMEOUT で変えられます）。" + logName + " を見てください。\r\n" +
+               "      FAILED in " + seconds + ": timed out in " + running + " (the limit is " +
+               std::to_string(limit) + " s, TOMELO_TEST_TIMEOUT); see " + logName + "\r\n";
+    } else {
+        said = "      失敗（" + std::string(byo) + "、終了コード " + ExitCodeText(exitCode) + "）。" + logName +
+               " を見てください。\r\n      FAILED in " + seconds + ", exit code " + ExitCodeText(exitCode) +
+               "; see " + logName + "\r\n";
+    }
+    if (undone)
+        said += "      テストが残したもの " + std::to_string(undone) + " 件を元に戻しました（レポートに記載）。\r\n" +
+                "      undid " + std::to_string(undone) + " things that it left (listed in the report)\r\n";
+    if (stayed)
+        said += "      テストが残したもの " + std::to_string(stayed) + " 件を元に戻せませんでした（レポートに記載）。\r\n" +
+                "      could not undo " + std::to_string(stayed) + " things that it left (listed in the report)\r\n";
+    Say(said);
     return passed ? 0 : 1;
+}
+
+// The report's last line, and on the console where the report is.
+int Summary(const std::string& passed, const std::string& failed, const std::string& report)
+{
+    Print("\r\nTest programs: " + passed + " passed, " + failed + " failed\r\n");
+    const std::string folder = Narrow(KitFolder());
+    const std::string path = folder + report;
+    const std::string logs = folder + "logs";
+    Say("\r\nテスト プログラム: 成功 " + passed + "、失敗 " + failed + "\r\n" + "Test programs: " + passed +
+        " passed, " + failed + " failed\r\n\r\n" + "レポートは \"" + path + "\"、各プログラムの出力は \"" + logs +
+        "\" にあります。不具合を報告するときは、このレポートを添付してください。\r\n" + "The report is \"" + path +
+        "\" and each program's output is in \"" + logs + "\". Attach the report to a fault report.\r\n");
+    return 0;
 }
 
 } // namespace
@@ -533,6 +658,14 @@ int main(int argc, char** argv)
         return Check(argc - 2, argv + 2);
     if (command == "run" && argc == 3)
         return Run(argv[2]);
-    std::fputs("usage: test-report facts | test-report check NAME... | test-report run NAME\n", stderr);
+    if (command == "summary" && argc == 5)
+        return Summary(argv[2], argv[3], argv[4]);
+    if (command == "press-a-key" && argc == 2) {
+        Say("何かキーを押すと、このウィンドウを閉じます。\r\nPress a key to close this window.\r\n");
+        return 0;
+    }
+    std::fputs("usage: test-report facts | test-report check NAME... | test-report run NAME\n"
+               "       test-report summary PASSED FAILED REPORT | test-report press-a-key\n",
+               stderr);
     return 2;
 }

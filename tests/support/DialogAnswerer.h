@@ -4,8 +4,10 @@
 // can run code that blocks in a modal loop. No sleeps: the modal loop itself
 // dispatches the timer. On Windows the copy engine's own dialogs, whose
 // choices are no buttons, are answered through UI Automation from a watch
-// thread (ShellQuestions.h), and everywhere that watch closes a dialog that
-// stays open past a bound and fails the test with its caption and text.
+// thread (ShellQuestions.h), each with one answer however often it is
+// looked at, and everywhere that watch closes a dialog that stays open past
+// a bound and fails the test with its caption and text (and the copy
+// engine's, with its UI Automation elements).
 #include <windows.h>
 
 #include <deque>

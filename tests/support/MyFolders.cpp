@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include "LeftBehind.h"
+
 std::wstring SpecialFolder(int csidl)
 {
     wchar_t path[MAX_PATH] = {};
@@ -24,20 +26,27 @@ std::set<std::wstring> ShortcutNames(const std::wstring& folder)
 }
 
 ShortcutKeptAside::ShortcutKeptAside(int csidl, const std::wstring& name)
-    : folder_(SpecialFolder(csidl)), path_(folder_ + L"\\" + name + L".lnk"), aside_(path_ + L".kept-by-tomelo-tests")
+    : folder_(SpecialFolder(csidl)), path_(folder_ + L"\\" + name + L".lnk"), aside_(path_ + kKeptAsideSuffix)
 {
     // Left behind by a run that was stopped: it is the user's own.
     if (GetFileAttributesW(aside_.c_str()) != INVALID_FILE_ATTRIBUTES)
-        MoveFileExW(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
-    kept_ = MoveFileW(path_.c_str(), aside_.c_str()) != FALSE;
+        MoveOver(aside_, path_);
+    kept_ = MoveOver(path_, aside_);
+    // After the move: a record of a move that did not happen would send the
+    // user's own shortcut away.
+    RecordMade(Recorded());
     before_ = ShortcutNames(folder_);
 }
 
 ShortcutKeptAside::~ShortcutKeptAside()
 {
-    DeleteFileW(path_.c_str());
-    if (kept_)
-        MoveFileW(aside_.c_str(), path_.c_str());
+    PutShortcutBack(path_, kept_ ? aside_ : std::wstring());
+    RecordUndone(Recorded());
+}
+
+LeftThing ShortcutKeptAside::Recorded() const
+{
+    return {LeftThing::Kind::Shortcut, path_, kept_ ? aside_ : std::wstring()};
 }
 
 std::vector<std::wstring> ShortcutKeptAside::Added() const

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "LeftBehind.h"
+
 std::wstring SpecialFolder(int csidl);
 
 // The names of the shortcut files in a folder, as the file system has them.
@@ -31,6 +33,8 @@ public:
     std::vector<std::wstring> Added() const;
 
 private:
+    LeftThing Recorded() const;
+
     std::wstring folder_;
     std::wstring path_;
     std::wstring aside_;

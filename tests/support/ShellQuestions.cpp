@@ -1,178 +1,17 @@
 #include "ShellQuestions.h"
 
-#include "ComPtr.h"
-
-#include <gtest/gtest.h>
-
-#include <oleauto.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cwctype>
+#include <iterator>
 #include <map>
 
 #include "DialogAnswerer.h"
 #include "TestSystem.h"
+#include "UiAutomationPresser.h"
 #include "WinText.h"
 
-// --- The UI Automation client interfaces --------------------------------
-// MinGW-w64's uiautomationclient.h holds the identifiers only, not the
-// client interfaces, so the few used here are declared in the order of
-// UIAutomationClient.idl (Microsoft's IUIAutomation, IUIAutomationElement,
-// IUIAutomationTreeWalker and IUIAutomationInvokePattern pages). A slot
-// that is not called keeps its place under a placeholder name.
 namespace {
-
-struct IUIAutomationElement;
-
-struct IUIAutomationTreeWalker : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE GetParentElement(IUIAutomationElement*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFirstChildElement(IUIAutomationElement* element,
-                                                           IUIAutomationElement** first) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetLastChildElement(IUIAutomationElement*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetNextSiblingElement(IUIAutomationElement* element,
-                                                            IUIAutomationElement** next) = 0;
-};
-
-struct IUIAutomationElement : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE SetFocus() = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRuntimeId(void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirst(int, void*, void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAll(int, void*, void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirstBuildCache(int, void*, void*, void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int, void*, void*, void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(void*, void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int, VARIANT*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValueEx(int, BOOL, VARIANT*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedPropertyValue(int, VARIANT*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedPropertyValueEx(int, BOOL, VARIANT*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPatternAs(int patternId, REFIID riid, void** pattern) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedPatternAs(int, REFIID, void**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPattern(int, IUnknown**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedPattern(int, IUnknown**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedParent(void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCachedChildren(void*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentProcessId(int*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentControlType(int* controlType) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentLocalizedControlType(BSTR*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentName(BSTR* name) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentAcceleratorKey(BSTR*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentAccessKey(BSTR*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentHasKeyboardFocus(BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentIsKeyboardFocusable(BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentIsEnabled(BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CurrentAutomationId(BSTR* id) = 0;
-};
-
-struct IUIAutomation : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE CompareElements(void*, void*, BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CompareRuntimeIds(void*, void*, BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRootElement(IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromHandle(HWND window, IUIAutomationElement** element) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromPoint(POINT, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFocusedElement(IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRootElementBuildCache(void*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromHandleBuildCache(HWND, void*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromPointBuildCache(POINT, void*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFocusedElementBuildCache(void*, IUIAutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CreateTreeWalker(void*, IUIAutomationTreeWalker**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_ControlViewWalker(IUIAutomationTreeWalker** walker) = 0;
-};
-
-struct IUIAutomationInvokePattern : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE Invoke() = 0;
-};
-
-// CLSID_CUIAutomation, IID_IUIAutomation, IID_IUIAutomationInvokePattern.
-constexpr CLSID kCUIAutomation = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
-constexpr IID kIUIAutomation = {0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
-constexpr IID kIUIAutomationInvokePattern = {
-    0xfb377fbe, 0x8ea6, 0x46d5, {0x9c, 0x73, 0x64, 0x99, 0x64, 0x2d, 0x30, 0x59}};
-constexpr int kInvokePatternId = 10000;  // UIA_InvokePatternId
-constexpr int kTextControlTypeId = 50020;  // UIA_TextControlTypeId
-
-
-std::wstring Take(BSTR text)
-{
-    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return out;
-}
-
-// An element of the dialog that can be pressed, with its name and id.
-struct Choice {
-    std::wstring name;
-    std::wstring automationId;
-    ComPtr<IUIAutomationInvokePattern> invoke;
-};
-
-// Reads the dialog through UI Automation's control view: the names of its
-// texts, and the elements that support the Invoke pattern. Bounded, so that
-// a deep or changing tree cannot hold the watch.
-void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* parent, int depth, int& budget,
-          std::wstring& text, std::vector<std::unique_ptr<Choice>>& choices)
-{
-    if (depth > 12)
-        return;
-    ComPtr<IUIAutomationElement> child;
-    if (FAILED(walker->GetFirstChildElement(parent, child.Put())))
-        return;
-    while (child && --budget > 0) {
-        BSTR name = nullptr;
-        child->get_CurrentName(&name);
-        const std::wstring childName = Take(name);
-        int type = 0;
-        child->get_CurrentControlType(&type);
-        auto choice = std::make_unique<Choice>();
-        if (SUCCEEDED(child->GetCurrentPatternAs(kInvokePatternId, kIUIAutomationInvokePattern,
-                                                 reinterpret_cast<void**>(choice->invoke.Put()))) &&
-            choice->invoke) {
-            BSTR id = nullptr;
-            child->get_CurrentAutomationId(&id);
-            choice->automationId = Take(id);
-            choice->name = childName;
-            choices.push_back(std::move(choice));
-        } else if (type == kTextControlTypeId && !childName.empty()) {
-            if (!text.empty())
-                text += L"\n";
-            text += childName;
-        }
-        Walk(walker, child.Get(), depth + 1, budget, text, choices);
-        ComPtr<IUIAutomationElement> next;
-        if (FAILED(walker->GetNextSiblingElement(child.Get(), next.Put())))
-            break;
-        child = std::move(next);
-    }
-}
-
-// Answers one copy-engine dialog through UI Automation: the choice nearest
-// to `button` that the dialog offers. Runs on the watch's MTA thread.
-std::optional<DialogAnswerer::Dialog> AnswerThroughUiAutomation(IUIAutomation* automation, HWND dialog, int button)
-{
-    ComPtr<IUIAutomationElement> root;
-    ComPtr<IUIAutomationTreeWalker> walker;
-    if (FAILED(automation->ElementFromHandle(dialog, root.Put())) || !root ||
-        FAILED(automation->get_ControlViewWalker(walker.Put())) || !walker)
-        return std::nullopt;
-    DialogAnswerer::Dialog seen = ReadDialogQuietly(dialog);
-    std::wstring text;
-    std::vector<std::unique_ptr<Choice>> choices;
-    int budget = 400;
-    Walk(walker.Get(), root.Get(), 0, budget, text, choices);
-    if (!text.empty())
-        seen.text = text;
-    for (const CopyChoice wanted : CopyChoicesFor(button)) {
-        for (const auto& choice : choices) {
-            if (CopyChoiceNamed(choice->name) == wanted || CopyChoiceNamed(choice->automationId) == wanted) {
-                if (FAILED(choice->invoke->Invoke()))
-                    continue;
-                seen.pressed = wanted == CopyChoice::Replace ? IDYES : wanted == CopyChoice::Skip ? IDNO : IDCANCEL;
-                return seen;
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 std::wstring QuietText(HWND window)
 {
@@ -313,23 +152,57 @@ std::string DescribeDialog(const DialogAnswerer::Dialog& dialog)
     return "caption \"" + WideToUtf8(dialog.caption) + "\", text \"" + WideToUtf8(dialog.text) + "\"";
 }
 
+std::string ControlTypeName(int controlType)
+{
+    // UIA_ButtonControlTypeId (50000) to UIA_AppBarControlTypeId (50040), in
+    // the order of their ids.
+    static const char* const kNames[] = {
+        "Button", "Calendar", "CheckBox", "ComboBox", "Edit", "Hyperlink", "Image", "ListItem", "List", "Menu",
+        "MenuBar", "MenuItem", "ProgressBar", "RadioButton", "ScrollBar", "Slider", "Spinner", "StatusBar", "Tab",
+        "TabItem", "Text", "ToolBar", "ToolTip", "Tree", "TreeItem", "Custom", "Group", "Thumb", "DataGrid",
+        "DataItem", "Document", "SplitButton", "Window", "Pane", "Header", "HeaderItem", "Table", "TitleBar",
+        "Separator", "SemanticZoom", "AppBar"};
+    const int index = controlType - 50000;
+    if (index >= 0 && index < static_cast<int>(std::size(kNames)))
+        return kNames[index];
+    return "control type " + std::to_string(controlType);
+}
+
+std::string DescribeElements(const std::vector<UiElement>& elements)
+{
+    if (elements.empty())
+        return "UI Automation showed no element of it";
+    std::string out = "its UI Automation elements (name, automation id, control type):";
+    for (const UiElement& e : elements) {
+        out += "\n" + std::string(2 * static_cast<size_t>(std::max(e.depth, 1)), ' ') + "\"" +
+               WideToUtf8(e.name) + "\", id \"" + WideToUtf8(e.automationId) + "\", " +
+               ControlTypeName(e.controlType) + (e.invokable ? ", invokable" : "");
+    }
+    return out;
+}
+
 // --- The watch ----------------------------------------------------------
 
 struct QuestionWatch::State {
     DWORD processId;
     std::function<int()> nextAnswer;
     std::atomic<DWORD> boundMs;
+    CopyDialogPresserFactory makePresser;
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::mutex mutex;
     std::vector<DialogAnswerer::Dialog> answered;
     std::vector<std::string> failures;
     // Owned by the watch's thread.
     std::map<HWND, DWORD> firstSeen;
-    std::set<HWND> handled;
+    std::map<HWND, int> answerFor;  // taken once for each dialog, kept until it is pressed
+    std::set<HWND> done;
     std::set<HWND> reported;
-    IUIAutomation* automation = nullptr;
+    std::unique_ptr<CopyDialogPresser> presser;
 
-    State(DWORD id, std::function<int()> next, DWORD bound) : processId(id), nextAnswer(std::move(next)), boundMs(bound) {}
+    State(DWORD id, std::function<int()> next, DWORD bound, CopyDialogPresserFactory make)
+        : processId(id), nextAnswer(std::move(next)), boundMs(bound), makePresser(std::move(make))
+    {
+    }
     ~State() { CloseHandle(stop); }
 
     void Look(HWND window)
@@ -341,27 +214,31 @@ struct QuestionWatch::State {
             return;
         const DWORD now = GetTickCount();
         const DWORD first = firstSeen.emplace(window, now).first->second;
-        const bool engine = automation && IsCopyEngineDialog(window);
-        if (engine && handled.insert(window).second) {
-            const int answer = nextAnswer ? nextAnswer() : IDCANCEL;
-            if (answer != DialogAnswerer::kLeaveOpen) {
-                if (auto seen = AnswerThroughUiAutomation(automation, window, answer)) {
-                    std::lock_guard lock(mutex);
-                    answered.push_back(*seen);
-                } else {
-                    handled.erase(window);  // not ready yet: try again at the next look
-                }
+        const bool pressable = presser && presser->Answers(window);
+        if (pressable && !done.count(window)) {
+            const auto [taken, fresh] = answerFor.try_emplace(window, 0);
+            if (fresh)
+                taken->second = nextAnswer ? nextAnswer() : IDCANCEL;
+            if (taken->second == DialogAnswerer::kLeaveOpen) {
+                done.insert(window);
+            } else if (auto seen = presser->Press(window, taken->second)) {
+                done.insert(window);
+                std::lock_guard lock(mutex);
+                answered.push_back(*seen);
             }
+            // Else its choices are not there yet: the same answer at the next look.
         }
         if (now - first > boundMs.load() && reported.insert(window).second) {
-            const DialogAnswerer::Dialog seen = ReadDialogQuietly(window);
+            std::string failure = "a question was not answered within " + std::to_string(boundMs.load()) +
+                                  " ms, so it was closed: " + DescribeDialog(ReadDialogQuietly(window));
+            if (pressable)
+                failure += "; " + DescribeElements(presser->Elements(window));
             {
                 std::lock_guard lock(mutex);
-                failures.push_back("a question was not answered within " + std::to_string(boundMs.load()) +
-                                   " ms, so it was closed: " + DescribeDialog(seen));
+                failures.push_back(std::move(failure));
             }
-            if (engine)
-                AnswerThroughUiAutomation(automation, window, IDCANCEL);
+            if (pressable)
+                presser->Press(window, IDCANCEL);
             CloseQuietly(window);
         }
     }
@@ -373,8 +250,10 @@ struct QuestionWatch::State {
     }
 };
 
-QuestionWatch::QuestionWatch(DWORD processId, std::function<int()> nextAnswer, DWORD boundMs)
-    : state_(std::make_shared<State>(processId, std::move(nextAnswer), boundMs))
+QuestionWatch::QuestionWatch(DWORD processId, std::function<int()> nextAnswer, DWORD boundMs,
+                             CopyDialogPresserFactory makePresser)
+    : state_(std::make_shared<State>(processId, std::move(nextAnswer), boundMs,
+                                     makePresser ? std::move(makePresser) : MakeUiAutomationPresser))
 {
     // The thread holds its own reference, so a thread that outlives a
     // failed join still has its state.
@@ -425,23 +304,18 @@ DWORD WINAPI QuestionWatch::Run(void* param)
 {
     const std::unique_ptr<std::shared_ptr<State>> held(static_cast<std::shared_ptr<State>*>(param));
     State& state = **held;
-    // UI Automation from an MTA thread that owns no window.
-    const bool uia = AnswersThroughUiAutomation();
-    const bool com = uia && SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-    if (com)
-        CoCreateInstance(kCUIAutomation, nullptr, CLSCTX_INPROC_SERVER, kIUIAutomation,
-                         reinterpret_cast<void**>(&state.automation));
+    // The presser lives on this thread: UI Automation from an MTA thread
+    // that owns no window.
+    state.presser = state.makePresser();
     while (WaitForSingleObject(state.stop, 50) == WAIT_TIMEOUT) {
         // A closed dialog's handle may come back as another's.
-        std::erase_if(state.firstSeen, [](const auto& seen) { return !IsWindowVisible(seen.first); });
-        std::erase_if(state.handled, [](HWND w) { return !IsWindowVisible(w); });
-        std::erase_if(state.reported, [](HWND w) { return !IsWindowVisible(w); });
+        const auto gone = [](HWND w) { return !IsWindowVisible(w); };
+        std::erase_if(state.firstSeen, [&](const auto& seen) { return gone(seen.first); });
+        std::erase_if(state.answerFor, [&](const auto& taken) { return gone(taken.first); });
+        std::erase_if(state.done, gone);
+        std::erase_if(state.reported, gone);
         EnumWindows(&State::OnWindow, reinterpret_cast<LPARAM>(&state));
     }
-    if (state.automation)
-        state.automation->Release();
-    state.automation = nullptr;
-    if (com)
-        CoUninitialize();
+    state.presser.reset();
     return 0;
 }

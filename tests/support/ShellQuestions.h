@@ -4,10 +4,11 @@
 // which DialogAnswerer presses by id. Windows 10 and 11 ask in the copy
 // engine's own dialogs (replace or skip, file in use, interrupted action):
 // a #32770 dialog whose choices are drawn by DirectUI, not child windows, so
-// they are found and pressed through UI Automation, from a thread of their
-// own as Microsoft's UI Automation threading guidance asks (an MTA thread
-// that owns no window). Every dialog, on both systems, is watched against a
-// bound: one still open after it fails the test and is closed.
+// they are found and pressed through UI Automation (UiAutomationPresser.h),
+// from a thread of their own as Microsoft's UI Automation threading
+// guidance asks (an MTA thread that owns no window). Every dialog, on both
+// systems, is watched against a bound: one still open after it fails the
+// test and is closed.
 #include <windows.h>
 
 #include <functional>
@@ -50,14 +51,47 @@ DialogAnswerer::Dialog ReadDialogQuietly(HWND dialog);
 // "caption \"...\", text \"...\"" in UTF-8, for a failure's message.
 std::string DescribeDialog(const DialogAnswerer::Dialog& dialog);
 
-// Watches the dialogs of one process from a thread of its own. Where
-// AnswersThroughUiAutomation(), each copy-engine dialog is answered with
-// nextAnswer() (DialogAnswerer::kLeaveOpen leaves it); on every system a
+// One element of a dialog as UI Automation's control view shows it.
+struct UiElement {
+    int depth = 0;  // 1: a child of the dialog
+    std::wstring name;
+    std::wstring automationId;
+    int controlType = 0;     // a UIA_*ControlTypeId
+    bool invokable = false;  // it supports the Invoke pattern
+};
+// UI Automation's name of a control type ("Button"), or its number.
+std::string ControlTypeName(int controlType);
+// Every element, one a line, indented by its depth, for a failure's message:
+// what a first run on another Windows needs to see which label differs.
+std::string DescribeElements(const std::vector<UiElement>& elements);
+
+// How the watch answers the copy engine's own dialogs. Made and used on the
+// watch's thread only.
+class CopyDialogPresser {
+public:
+    virtual ~CopyDialogPresser() = default;
+    // Whether a visible dialog of the process is one that it answers.
+    virtual bool Answers(HWND dialog) = 0;
+    // Presses the choice nearest to `button` (CopyChoicesFor), or gives
+    // nothing when the dialog offers none yet (its buttons may not be drawn
+    // at the first look).
+    virtual std::optional<DialogAnswerer::Dialog> Press(HWND dialog, int button) = 0;
+    virtual std::vector<UiElement> Elements(HWND dialog) = 0;
+};
+using CopyDialogPresserFactory = std::function<std::unique_ptr<CopyDialogPresser>()>;
+
+// Watches the dialogs of one process from a thread of its own. Each dialog
+// that the presser answers (by default UI Automation's, where
+// AnswersThroughUiAutomation(); none under Wine) takes one answer,
+// nextAnswer(), once: a dialog not ready at one look gets the same answer
+// at the next (DialogAnswerer::kLeaveOpen leaves it). On every system a
 // dialog of the process still open boundMs after it was first seen is
-// closed (Cancel, else No, else OK) and reported as a failure.
+// closed (Cancel, else No, else OK) and reported as a failure, with the
+// presser's elements of it.
 class QuestionWatch {
 public:
-    QuestionWatch(DWORD processId, std::function<int()> nextAnswer, DWORD boundMs);
+    QuestionWatch(DWORD processId, std::function<int()> nextAnswer, DWORD boundMs,
+                  CopyDialogPresserFactory makePresser = {});
     ~QuestionWatch();
     QuestionWatch(const QuestionWatch&) = delete;
     QuestionWatch& operator=(const QuestionWatch&) = delete;

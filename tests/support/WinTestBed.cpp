@@ -6,47 +6,9 @@
 #include <initializer_list>
 #include <fstream>
 
-#include "FindHandle.h"
+#include "LeftBehind.h"
 
 namespace {
-
-// A folder and everything in it, through "\\?\" so that paths past
-// MAX_PATH are reached too: the standard library's remove_all cannot reach
-// them, and under Wine it was seen to loop for ever on such a tree (its
-// listing of a folder it could not open gave a name from an earlier one).
-// A link to a folder is removed, never followed.
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW record;
-    // Closed before the folder itself is removed.
-    if (const FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &record)); search.Get() != INVALID_HANDLE_VALUE) {
-        do {
-            if (IsDotEntry(record.cFileName))
-                continue;
-            const std::wstring path = folder + L"\\" + record.cFileName;
-            const DWORD attributes = record.dwFileAttributes;
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-                RemoveTree(path);
-            } else {
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveDirectoryW(path.c_str());
-                else
-                    DeleteFileW(path.c_str());
-            }
-        } while (FindNextFileW(search.Get(), &record));
-    }
-    RemoveDirectoryW(folder.c_str());
-}
-
-// The folder, given with its closing separator, in the form that reaches
-// every path under it.
-std::wstring VerbatimFolder(std::wstring folder)
-{
-    while (!folder.empty() && folder.back() == L'\\')
-        folder.pop_back();
-    return folder.starts_with(L"\\\\?\\") ? folder : L"\\\\?\\" + folder;
-}
 
 // Every temporary folder of a test run lies in one of the run's own, so that
 // a run that is stopped leaves that one folder behind at most.
@@ -56,10 +18,15 @@ public:
     {
         wchar_t base[MAX_PATH + 1] = {};
         GetTempPathW(MAX_PATH + 1, base);
-        path_ = std::wstring(base) + L"tomelo-tests-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        path_ = std::wstring(base) + kRunFolderPrefix + std::to_wstring(GetCurrentProcessId()) + L"\\";
         CreateDirectoryW(path_.c_str(), nullptr);
+        RecordMade({LeftThing::Kind::Folder, path_, {}});
     }
-    ~RunFolder() { RemoveTree(VerbatimFolder(path_)); }
+    ~RunFolder()
+    {
+        RemoveFolderTree(path_);
+        RecordUndone({LeftThing::Kind::Folder, path_, {}});
+    }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
     const std::wstring& Path() const { return path_; }
@@ -94,7 +61,7 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
-    RemoveTree(VerbatimFolder(wide_));
+    RemoveFolderTree(wide_);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "ComPtr.h"
 #include "DialogAnswerer.h"
+#include "DosDrive.h"
 #include "SCMake.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
@@ -704,43 +705,6 @@ public:
 
 private:
     std::wstring path_;
-};
-
-// A drive letter of this test's own for a folder, removed at the end.
-// Neither step broadcasts WM_SETTINGCHANGE to every window of the session
-// (DDD_NO_BROADCAST_SYSTEM), and the removal takes exactly the mapping made
-// here, read back as the system stored it, never another of that letter.
-class DosDrive {
-public:
-    explicit DosDrive(const std::wstring& folder)
-    {
-        for (wchar_t letter = L'Z'; letter >= L'D' && drive_.empty(); --letter) {
-            const std::wstring name{letter, L':'};
-            wchar_t target[MAX_PATH];
-            if (QueryDosDeviceW(name.c_str(), target, MAX_PATH) == 0 &&
-                DefineDosDeviceW(DDD_NO_BROADCAST_SYSTEM, name.c_str(), folder.c_str())) {
-                drive_ = name;
-                std::vector<wchar_t> stored(32768, L'\0');
-                if (QueryDosDeviceW(name.c_str(), stored.data(), static_cast<DWORD>(stored.size())))
-                    target_ = stored.data();  // the first, newest mapping: this one
-            }
-        }
-    }
-    ~DosDrive()
-    {
-        // The stored target is the NT path, so it is passed raw.
-        if (!drive_.empty())
-            DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_EXACT_MATCH_ON_REMOVE | DDD_REMOVE_DEFINITION |
-                                 DDD_NO_BROADCAST_SYSTEM,
-                             drive_.c_str(), target_.c_str());
-    }
-    DosDrive(const DosDrive&) = delete;
-    DosDrive& operator=(const DosDrive&) = delete;
-    std::wstring Root() const { return drive_.empty() ? L"" : drive_ + L"\\"; }
-
-private:
-    std::wstring drive_;
-    std::wstring target_;
 };
 
 // On Windows a drive letter of the test's own (DefineDosDevice) stands for a

@@ -8,6 +8,7 @@
 
 #include "CommonControls.h"
 #include "DialogAnswerer.h"
+#include "StandInDialog.h"
 #include "UnexpectedDialogs.h"
 #include "WinTestBed.h"
 
@@ -65,38 +66,28 @@ TEST(UnexpectedDialogs, ADialogThatATestAnswersIsNoFailure)
     EXPECT_TRUE(FailUnexpectedDialogs().empty());
 }
 
-class ModelessDialog {
-public:
-    explicit ModelessDialog(bool withProgressBar)
-    {
+// The shell's progress window, or with no progress bar a question.
+void AddCopying(StandInDialog& dialog, bool withProgressBar)
+{
+    dialog.Add(L"Static", L"a.txt");
+    if (withProgressBar) {
         LoadCommonControls();
-        handle_ = CreateWindowExW(0, WC_DIALOG, L"コピー中", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 120,
-                                  nullptr, nullptr, nullptr, nullptr);
-        CreateWindowExW(0, L"Static", L"a.txt", WS_CHILD | WS_VISIBLE, 8, 8, 200, 16, handle_, nullptr, nullptr,
-                        nullptr);
-        if (withProgressBar)
-            CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 8, 40, 200, 16, handle_, nullptr,
-                            nullptr, nullptr);
+        dialog.Add(PROGRESS_CLASSW, L"");
     }
-    ~ModelessDialog() { DestroyWindow(handle_); }
-    ModelessDialog(const ModelessDialog&) = delete;
-    ModelessDialog& operator=(const ModelessDialog&) = delete;
-    HWND Handle() const { return handle_; }
-
-private:
-    HWND handle_;
-};
+}
 
 TEST(UnexpectedDialogs, TheShellsProgressWindowIsNoFailure)
 {
-    ModelessDialog progress(true);
+    StandInDialog progress(L"コピー中");
+    AddCopying(progress, true);
     ASSERT_TRUE(IsVisibleDialog(progress.Handle()));
     EXPECT_TRUE(FailUnexpectedDialogs().empty());
 }
 
 TEST(UnexpectedDialogs, AWindowLeftOpenIsReportedOnce)
 {
-    ModelessDialog question(false);
+    StandInDialog question(L"コピー中");
+    AddCopying(question, false);
     ASSERT_TRUE(IsVisibleDialog(question.Handle()));
     EXPECT_NONFATAL_FAILURE(FailUnexpectedDialogs(), "caption \"コピー中\", text \"a.txt\"");
     EXPECT_TRUE(FailUnexpectedDialogs().empty());

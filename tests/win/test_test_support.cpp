@@ -5,13 +5,18 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <vector>
+
+#include "KernelHandle.h"
 
 #include "WinText.h"
 
 #include "DialogAnswerer.h"
 #include "ShellQuestions.h"
+#include "StandInDialog.h"
 #include "SystemDpi.h"
 #include "TestSystem.h"
 
@@ -185,6 +190,137 @@ TEST(ShellQuestions, AQuestionNobodyAnswersFailsTheTestAtTheBoundWithItsCaptionA
     EXPECT_EQ(pressed, IDNO);  // a Yes/No box has no Cancel: No does nothing
     EXPECT_GE(took, 300u);
     EXPECT_LT(took, 10000u);
+}
+
+// --- The watch over the copy engine's dialogs -------------------------------
+// UI Automation itself cannot run under Wine, which has no copy engine's
+// dialogs and no UI Automation client: these tests give the watch a fake
+// presser over a stand-in dialog window of this thread, and see what the
+// watch does with it on every system. The watch reads that window without
+// sending it a message, so the tests need not pump (and the guard against
+// unexpected dialogs, a timer, never sees it).
+
+// What the fake presser was asked, shared with the test.
+struct FakePresses {
+    HWND dialog = nullptr;
+    int notReadyLooks = 0;  // looks at which the dialog has no choices yet
+    std::vector<UiElement> elements;
+    std::mutex mutex;
+    std::vector<int> asked;  // the buttons that Press was given, in order
+    KernelHandle pressed{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    KernelHandle cancelled{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+};
+
+class FakePresser : public CopyDialogPresser {
+public:
+    explicit FakePresser(FakePresses& shared) : shared_(shared) {}
+    bool Answers(HWND dialog) override { return dialog == shared_.dialog; }
+    std::optional<DialogAnswerer::Dialog> Press(HWND, int button) override
+    {
+        std::lock_guard lock(shared_.mutex);
+        shared_.asked.push_back(button);
+        if (button == IDCANCEL)
+            SetEvent(shared_.cancelled.Get());
+        if (static_cast<int>(shared_.asked.size()) <= shared_.notReadyLooks)
+            return std::nullopt;
+        DialogAnswerer::Dialog seen;
+        seen.pressed = button;
+        SetEvent(shared_.pressed.Get());
+        return seen;
+    }
+    std::vector<UiElement> Elements(HWND) override { return shared_.elements; }
+
+private:
+    FakePresses& shared_;
+};
+
+QuestionWatch WatchThisProcess(FakePresses& presses, std::deque<int>& answers, int& taken, DWORD boundMs)
+{
+    return QuestionWatch(
+        GetCurrentProcessId(),
+        [&answers, &taken] {
+            ++taken;
+            const int answer = answers.empty() ? IDCANCEL : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return answer;
+        },
+        boundMs, [&presses] { return std::make_unique<FakePresser>(presses); });
+}
+
+// A slow Windows draws the dialog before its buttons: the watch looks
+// again with the same answer, and the next queued answer stays for the
+// next question.
+TEST(QuestionWatchTest, ADialogNotReadyAtTheFirstLookIsAnsweredOnceWithItsOwnAnswer)
+{
+    FakePresses presses;
+    presses.notReadyLooks = 2;
+    const StandInDialog dialog(L"ファイルの置換またはスキップ");
+    ASSERT_TRUE(dialog.Handle());
+    presses.dialog = dialog.Handle();
+    std::deque<int> answers{IDYES, IDNO};
+    int taken = 0;
+    std::vector<DialogAnswerer::Dialog> answered;
+    {
+        QuestionWatch watch = WatchThisProcess(presses, answers, taken, DialogAnswerer::kBoundMs);
+        ASSERT_EQ(WaitForSingleObject(presses.pressed.Get(), 20000), WAIT_OBJECT_0) << "the watch never pressed";
+        watch.Stop();
+        answered = watch.TakeAnswered();
+        EXPECT_TRUE(watch.TakeFailures().empty());
+    }
+    EXPECT_EQ(presses.asked, (std::vector<int>{IDYES, IDYES, IDYES}));
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(answers, std::deque<int>{IDNO});
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].pressed, IDYES);
+}
+
+// Its choices are no child windows, so its static texts name none: the
+// failure lists what UI Automation shows, from which a first run on a
+// Windows of another language tells the label that differs.
+TEST(QuestionWatchTest, ACopyEngineDialogNobodyAnswersFailsAtTheBoundListingItsElements)
+{
+    FakePresses presses;
+    presses.notReadyLooks = 1000000;
+    presses.elements = {
+        {1, L"", L"", 50033, false},
+        {2, L"ファイルの置換またはスキップ", L"ContentText", 50020, false},
+        {2, L"ファイルを置き換える(&R)", L"CommandButton_1", 50000, true},
+        {3, L"", L"", 50006, false},
+    };
+    const StandInDialog dialog(L"ファイルの置換またはスキップ");
+    ASSERT_TRUE(dialog.Handle());
+    presses.dialog = dialog.Handle();
+    std::deque<int> answers{IDYES};
+    int taken = 0;
+    std::vector<std::string> failures;
+    {
+        QuestionWatch watch = WatchThisProcess(presses, answers, taken, 300);
+        ASSERT_EQ(WaitForSingleObject(presses.cancelled.Get(), 20000), WAIT_OBJECT_0) << "the watch never gave up";
+        watch.Stop();
+        failures = watch.TakeFailures();
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0],
+              "a question was not answered within 300 ms, so it was closed: caption \"ファイルの置換またはスキップ\", "
+              "text \"\"; its UI Automation elements (name, automation id, control type):\n"
+              "  \"\", id \"\", Pane\n"
+              "    \"ファイルの置換またはスキップ\", id \"ContentText\", Text\n"
+              "    \"ファイルを置き換える(&R)\", id \"CommandButton_1\", Button, invokable\n"
+              "      \"\", id \"\", Image");
+    EXPECT_EQ(taken, 1);
+}
+
+TEST(QuestionWatchTest, ControlTypesGoByUiAutomationsNames)
+{
+    struct Case { int type; const char* name; };
+    const Case cases[] = {
+        {50000, "Button"}, {50020, "Text"}, {50025, "Custom"}, {50032, "Window"},
+        {50033, "Pane"},   {50040, "AppBar"}, {49999, "control type 49999"}, {50041, "control type 50041"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlTypeName(c.type), c.name) << c.type;
+    EXPECT_EQ(DescribeElements({}), "UI Automation showed no element of it");
 }
 
 } // namespace
