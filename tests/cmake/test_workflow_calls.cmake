@@ -19,14 +19,8 @@ set(programs test-report)
 if(NOT EXISTS "${WORKFLOW}")
   message(FATAL_ERROR "no workflow at ${WORKFLOW}")
 endif()
-# One list entry a line: a ";" or a bracket of the text would split or join
-# entries, so each is replaced by a word.
-file(READ "${WORKFLOW}" text)
-string(REPLACE ";" "<semicolon>" text "${text}")
-string(REPLACE "[" "<open>" text "${text}")
-string(REPLACE "]" "<close>" text "${text}")
-string(REPLACE "\r" "" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
+include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
+tomelo_read_lines("${WORKFLOW}" lines)
 
 # The lines of the run steps: a one-line `run: ...`, or the block under
 # `run: |` (each line indented deeper than the key).
