@@ -12,11 +12,11 @@
 # when any target does. Copy a failing input into fuzz/corpus/<target>/ once
 # its fault is mended, so that ./test.sh replays it from then on.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 usage() { echo "usage: $0 [SECONDS] | --runs N" >&2; exit 2; }
 is_count() { case "$1" in ''|*[!0-9]*) return 1 ;; esac; }
 if [ "${1:-}" = "--runs" ]; then
-  [ $# -eq 2 ] && is_count "$2" || usage
+  if [ $# -ne 2 ] || ! is_count "$2"; then usage; fi
   limit=(-seed=1 -runs="$2")
   work=build/fuzz/gate
   what="$2 runs"
