@@ -26,7 +26,7 @@ void RunWindow(TApplication& application, const System& sys)
 
 // The arguments in UTF-8, the one form that the batch decides on; one that
 // is not valid UTF-16 is named and left out.
-std::vector<std::string> ArgumentsAsText(const std::vector<std::wstring>& arguments, Shell& messages)
+std::vector<std::string> ArgumentsAsText(const std::vector<std::wstring>& arguments, Reporter& messages)
 {
     std::vector<std::string> texts;
     for (const std::wstring& typed : arguments) {
@@ -53,7 +53,7 @@ int RunTomelo(TApplication& application, const System& sys, FileNames& names, Lo
             GetCursorPos(&cursor);
             application.ShowTaskbarButton(kTaskbarText,
                                           CentreOfMonitorAt({cursor.x, cursor.y}, DisplayMonitors()));
-            RunBatch(ArgumentsAsText(arguments, sys.shell), DateFormat, sys, names, finder,
+            RunBatch(ArgumentsAsText(arguments, sys.reporter), DatingRuleFromSettings(), sys, names, finder,
                      application.CloseRequested());
         }
     } catch (const std::exception& e) {

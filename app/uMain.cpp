@@ -6,7 +6,8 @@
 #include "Batch.h"
 #include "DropFiles.h"
 #include "IniFile.h"
-#include "ForwardingShell.h"
+#include "Forwarding.h"
+#include "FormatVerdicts.h"
 #include "ItemNames.h"
 #include "MainLayout.h"
 #include "Messages.h"
@@ -62,25 +63,33 @@ private:
 // topmost window being topmost itself, above it without the window leaving
 // its layer. A message box or the shell's dialog enables its owner again as
 // it closes: the window takes no input until the drop is done all the same.
-class DropDialogs final : public ForwardingShell {
+class DropCopier final : public ForwardingCopier {
 public:
-    DropDialogs(Shell& shell, HWND window) : ForwardingShell(shell), window_(window)
+    DropCopier(Copier& copier, HWND window) : ForwardingCopier(copier), window_(window)
     {
-        ForwardingShell::SetDialogOwner(reinterpret_cast<std::uintptr_t>(window_));
+        ForwardingCopier::SetDialogOwner(reinterpret_cast<std::uintptr_t>(window_));
     }
-    ~DropDialogs() override { ForwardingShell::SetDialogOwner(0); }
-    DropDialogs(const DropDialogs&) = delete;
-    DropDialogs& operator=(const DropDialogs&) = delete;
+    ~DropCopier() override { ForwardingCopier::SetDialogOwner(0); }
+    DropCopier(const DropCopier&) = delete;
+    DropCopier& operator=(const DropCopier&) = delete;
 
     ShellResult FileOperation(const ShellRequest& request) override
     {
-        const ShellResult result = ForwardingShell::FileOperation(request);
+        const ShellResult result = ForwardingCopier::FileOperation(request);
         EnableWindow(window_, FALSE);
         return result;
     }
+
+private:
+    HWND window_;
+};
+
+class DropReporter final : public ForwardingReporter {
+public:
+    DropReporter(Reporter& reporter, HWND window) : ForwardingReporter(reporter), window_(window) {}
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
-        ForwardingShell::ShowMessage(text, caption, flags);
+        ForwardingReporter::ShowMessage(text, caption, flags);
         EnableWindow(window_, FALSE);
     }
 
@@ -98,28 +107,15 @@ bool HoldsUnpairedHighSurrogate(const std::wstring& text)
     return false;
 }
 
-// Why a date text cannot name the copies; empty when it can.
-std::string WholeFormatRefusal(const std::string& dateText)
-{
-    // "..", "NUL" or an empty text would put a copy somewhere else, or
-    // nowhere.
-    if (!IsUsableName(dateText))
-        return UnusableDateTextMessage(dateText);
-    // Every copy would be refused as too long.
-    if (Utf16Length(dateText) > kMaxNameUnits)
-        return DateTextTooLongMessage();
-    return {};
-}
-
 } // namespace
 
-TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
+TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors, MonitorDpiFunction monitorDpi)
     // Made where FormCreate's stay-on-top box puts it: lifting the built
     // window there costs a round of its messages.
     // Unowned, with a taskbar button of its own: the button, Alt+Tab and the
     // thumbnail show this window ("Managing Taskbar Buttons": an unowned
     // window with WS_EX_APPWINDOW).
-    : TForm(owner, kMainLayout, nullptr, ::StayOnTop),
+    : TForm(owner, kMainLayout, nullptr, ::StayOnTop, monitorDpi),
       GroupBox1(ControlAs<TStaticControl>(kGroupBox1)),
       rbFolder(ControlAs<TRadioButton>(kRbFolder)),
       rbFile(ControlAs<TRadioButton>(kRbFile)),
@@ -138,7 +134,8 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors)
       application_(owner),
       sys_(sys),
       monitors_(std::move(monitors)),
-      windowMessages_(Handle())
+      windowOwner_(Handle()),
+      windowMessages_(windowOwner_)
 {
     MarkPhase("form, fonts, controls");
     SetWindowLongPtrW(Handle(), GWL_EXSTYLE, GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_APPWINDOW);
@@ -227,7 +224,7 @@ void TTomelo::FormCreate()
     else
         rbFile.SetChecked(true);
     // Every value but 0 puts the date at the end, so the list says so.
-    cmbDateAddPosition.SetItemIndex(DateAddPosition == 0 ? 0 : 1);
+    cmbDateAddPosition.SetItemIndex(SettingOf(DatePlaceOf(DateAddPosition)));
     // The box holds the setting already unless a handler above put another
     // text in it; setting a combo box's text lays it out again.
     const std::wstring stored = Utf8ToWide(::DateFormat);
@@ -256,7 +253,7 @@ void TTomelo::rbFolderClick()
 
 void TTomelo::cmbDateAddPositionChange()
 {
-    DateAddPosition = cmbDateAddPosition.ItemIndex() == 0 ? 0 : 1;
+    DateAddPosition = SettingOf(DatePlaceOf(cmbDateAddPosition.ItemIndex()));
     DateFormatChange();
 }
 
@@ -282,7 +279,7 @@ bool TTomelo::DateFormatExit()
     const std::wstring typed = DateFormat.Text();
     if (!HoldsUnpairedHighSurrogate(typed) || CheckDateFormat(typed)) {
         const std::string format = WideToUtf8(typed);
-        const std::string refusal = WholeFormatRefusal(MakeDateText(format, sys_));
+        const std::string refusal = WindowFormatRefusal(format, sys_);
         if (refusal.empty()) {
             FLastUsableFormat = format;
             return true;
@@ -305,7 +302,9 @@ void TTomelo::DateFormatChange()
 void TTomelo::ShowSample()
 {
     const std::wstring date = Utf8ToWide(MakeDateText(FormatText(), sys_));
-    const std::wstring sample = HistoryType ? date : DateAddPosition == 0 ? date + kSampleName : kSampleName + date;
+    const std::wstring sample = HistoryType                                     ? date
+                                : DatePlaceOf(DateAddPosition) == DatePlace::Start ? date + kSampleName
+                                                                                   : kSampleName + date;
     if (DateSample.Text() != sample)
         DateSample.SetText(sample);
 }
@@ -353,8 +352,7 @@ bool TTomelo::CheckDateFormat(const std::wstring& typed)
     // could not be stored as typed, nor one longer than it reads back.
     const std::wstring outside = FirstCharacterOutsideAnsi(typed);
     if (!outside.empty()) {
-        windowMessages_.ShowMessage(WideToUtf8(outside) + " はこの Windows の文字コードで表せないため、フォーマットに使用できません。",
-                                    kCaption, kMbOk | kMbIconInformation);
+        windowMessages_.ShowMessage(OutsideCodePageMessage(WideToUtf8(outside)), kCaption, kMbOk | kMbIconInformation);
         return false;
     }
     const auto stored = WideToAnsi(typed);
@@ -381,7 +379,8 @@ void TTomelo::ProcessDrops()
     {
         const ScopedFlag busy(dropping_);
         const InputPause pause(Handle());
-        DropDialogs dialogs(sys_.shell, Handle());
+        DropCopier copier(sys_.copier, Handle());
+        DropReporter dialogs(sys_.reporter, Handle());
         while (!pendingDrops_.empty()) {
             const std::unique_ptr<DropGuard> guard = std::move(pendingDrops_.front());
             pendingDrops_.pop_front();
@@ -390,16 +389,20 @@ void TTomelo::ProcessDrops()
             if (!DateFormatExit())
                 continue;
             CaptureSettings();
+            // One moment for the drop. A close asked for meanwhile waits
+            // for every drop to be done; a cancel ends this one.
+            const BatchMoment moment(sys_, copier, dialogs);
+            const DatingRule rule = DatingRuleFromSettings();
+            // Said once for the drop, not once an item.
+            if (RefuseUnusableFormat(rule, moment.Get(), dialogs))
+                continue;
             std::vector<std::string> items;
             for (const std::wstring& name : guard->Names()) {
                 if (auto path = ItemPathOrRefuse(name, dialogs))
                     items.push_back(std::move(*path));
             }
-            // One moment for the drop. A close asked for meanwhile waits
-            // for every drop to be done; a cancel ends this one.
-            const BatchMoment moment(sys_, dialogs);
             constexpr bool kToTheEnd = false;
-            DateItems(items, ::DateFormat, moment.Get(), names_, kToTheEnd);
+            DateItems(items, rule, moment.Get(), names_, kToTheEnd);
         }
     }
     if (closeRequested_) {

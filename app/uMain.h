@@ -15,11 +15,15 @@
 #include "System.h"
 #include "ToolTip.h"
 #include "WinFileNames.h"
-#include "WinShell.h"
+#include "DialogOwner.h"
+#include "WinReporter.h"
 
 class TTomelo : public TForm {
 public:
-    TTomelo(TApplication& owner, const System& sys, MonitorList monitors = &DisplayMonitors);
+    // Placed on the monitors that monitors lists, at the dpi that monitorDpi
+    // gives for the one it stands on.
+    TTomelo(TApplication& owner, const System& sys, MonitorList monitors = &DisplayMonitors,
+            MonitorDpiFunction monitorDpi = &MonitorDpiAt);
     ~TTomelo() override;
 
     TStaticControl& GroupBox1;
@@ -79,7 +83,8 @@ private:
     MonitorList monitors_;
     // The window's own messages (the refusals of a format or of a dropped
     // name) are owned by it, not by the hidden window.
-    WinShell windowMessages_;
+    DialogOwner windowOwner_;
+    WinReporter windowMessages_;
     WinFileNames names_;
     std::string FLastFormat;
     // The last format accepted as a whole (its date text a usable name of

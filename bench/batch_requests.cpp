@@ -19,7 +19,7 @@
 #include <string>
 
 #include "Application.h"
-#include "ForwardingShell.h"
+#include "Forwarding.h"
 #include "ListingLongNameFinder.h"
 #include "PathParts.h"
 #include "RequestTimes.h"
@@ -37,38 +37,45 @@ constexpr char kDateFolder[] = "dated";
 
 RequestTimes times;
 
-class BenchShell final : public ForwardingShell {
+class BenchFiles final : public ForwardingFileSystem {
 public:
-    BenchShell(Shell& inner, bool attributes, bool copy) : ForwardingShell(inner), attributes_(attributes), copy_(copy) {}
+    BenchFiles(FileSystem& inner, bool attributes) : ForwardingFileSystem(inner), attributes_(attributes) {}
     std::uint32_t FileAttributes(const std::string& path) override
     {
         const bool dateFolder = ExtractFileName(path) == kDateFolder;
         if (!attributes_ && !dateFolder)
             return 0x20;   // FILE_ATTRIBUTE_ARCHIVE: a file
         const LARGE_INTEGER since = RequestTimes::Now();
-        const std::uint32_t attributes = ForwardingShell::FileAttributes(path);
+        const std::uint32_t attributes = ForwardingFileSystem::FileAttributes(path);
         times.Add(dateFolder ? "date-folder-attributes" : "attributes", since);
         return attributes;
     }
     bool MakeDirectory(const std::string& path) override
     {
         const LARGE_INTEGER since = RequestTimes::Now();
-        const bool made = ForwardingShell::MakeDirectory(path);
+        const bool made = ForwardingFileSystem::MakeDirectory(path);
         times.Add("make-folder", since);
         return made;
     }
+
+private:
+    bool attributes_;
+};
+
+class BenchCopier final : public ForwardingCopier {
+public:
+    BenchCopier(Copier& inner, bool copy) : ForwardingCopier(inner), copy_(copy) {}
     ShellResult FileOperation(const ShellRequest& request) override
     {
         if (!copy_)
             return ShellResult{0, false};
         const LARGE_INTEGER since = RequestTimes::Now();
-        const ShellResult result = ForwardingShell::FileOperation(request);
+        const ShellResult result = ForwardingCopier::FileOperation(request);
         times.Add("copy", since);
         return result;
     }
 
 private:
-    bool attributes_;
     bool copy_;
 };
 
@@ -125,12 +132,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     const HWND hidden = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     WinSystem machine(out == "owner" ? hidden : application.Handle(), application.ExeName());
     const System& sys = machine.Get();
-    BenchShell shell(sys.shell, out != "attributes", out != "copy");
+    BenchFiles files(sys.files, out != "attributes");
+    BenchCopier copier(sys.copier, out != "copy");
     BenchFinder finder(out != "long-names");
     TimedClock everyRead;
     OnceReadClock onceRead;
     const Clock& clock = out == "clock" ? static_cast<const Clock&>(onceRead) : everyRead;
-    const System bench{{clock, sys.formatSettings}, shell, sys.profiles, sys.exeName};
+    const System bench{{clock, sys.formatSettings}, files, copier, sys.reporter, sys.profiles, sys.exeName};
     int items = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &items);
     LocalFree(args);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "CopyEngine.h"
+#include "CopyPlan.h"
 #include "Generations.h"
 #include "Messages.h"
 #include "NameRules.h"
+#include "PathParts.h"
 #include "PathLimits.h"
 #include "Utf8.h"
 #include "uPath.h"
@@ -39,6 +40,71 @@ bool IsUnreachableName(const std::string& name)
     return EndsInDotOrBlank(name) && name != "." && name != "..";
 }
 
+// What a filter keeps, and how many it left out; named, those that the
+// user is told about.
+template <typename T>
+struct Kept {
+    std::vector<T> kept;
+    std::size_t leftOut = 0;
+    std::vector<T> named = {};
+};
+
+// Not a hidden or system item, not a name that the ordinary path cannot
+// reach: nothing that a user means by a wildcard.
+std::vector<MatchedEntry> WhatAUserMeans(std::vector<MatchedEntry> found)
+{
+    std::erase_if(found, [](const MatchedEntry& entry) { return entry.hidden || IsUnreachableName(entry.name); });
+    return found;
+}
+
+// A drive's folders are the system's and the user's whole tree: the user
+// names such a folder on its own, never through a wildcard.
+Kept<MatchedEntry> NoFoldersInARoot(std::vector<MatchedEntry> entries, const std::string& folder)
+{
+    Kept<MatchedEntry> result;
+    if (IsRoot(WithoutTrailingSeparators(folder)))
+        result.leftOut = std::erase_if(entries, [](const MatchedEntry& entry) { return entry.isFolder; });
+    result.kept = std::move(entries);
+    return result;
+}
+
+// A stand-in character could name another item: such a name is refused.
+Kept<MatchedEntry> ExactNames(std::vector<MatchedEntry> entries)
+{
+    Kept<MatchedEntry> result;
+    for (MatchedEntry& entry : entries)
+        (entry.exact ? result.kept : result.named).push_back(std::move(entry));
+    result.leftOut = result.named.size();
+    return result;
+}
+
+// Not an earlier generation of another match, nor today's copy, which
+// would only be offered to replace itself, or copied into itself.
+std::vector<WildcardMatch> Originals(const std::vector<WildcardMatch>& matches, const DatingRule& rule,
+                                     const FileNames& names, const System& sys)
+{
+    const std::vector<bool> earlier = EarlierGenerations(matches, rule, sys, names);
+    std::vector<WildcardMatch> originals;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (!earlier[i] && !IsTodaysCopy(matches[i].path, matches[i].isFolder, rule, sys))
+            originals.push_back(matches[i]);
+    }
+    return originals;
+}
+
+// By name ignoring case, so that every file system gives one order.
+std::vector<std::string> InNameOrder(std::vector<WildcardMatch> matches, const FileNames& names)
+{
+    std::vector<std::pair<std::string, std::string>> keyed;   // folded name, path
+    for (WildcardMatch& match : matches)
+        keyed.emplace_back(names.Folded(ExtractFileName(match.path)), std::move(match.path));
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> items;
+    for (auto& [key, path] : keyed)
+        items.push_back(std::move(path));
+    return items;
+}
+
 } // namespace
 
 bool HasWildcard(const std::string& typed)
@@ -46,7 +112,7 @@ bool HasWildcard(const std::string& typed)
     return typed.find_first_of("*?", LastComponentStart(typed)) != std::string::npos;
 }
 
-std::vector<std::string> ExpandArgument(const std::string& argument, const std::string& pattern, FileNames& names,
+std::vector<std::string> ExpandArgument(const std::string& argument, const DatingRule& rule, FileNames& names,
                                         const System& sys)
 {
     if (!HasWildcard(argument))
@@ -54,47 +120,30 @@ std::vector<std::string> ExpandArgument(const std::string& argument, const std::
     // The pattern as typed: the search would read nothing into a closing dot.
     const std::string folder = AbsoluteFolderOf(argument, names);
     std::vector<MatchedEntry> found = names.Matching(folder, argument.substr(LastComponentStart(argument)));
-    std::erase_if(found, [](const MatchedEntry& entry) { return entry.hidden || IsUnreachableName(entry.name); });
-    if (found.empty()) {
-        WarnNaming(sys.shell, kNoMatchSentence, argument);
+    std::vector<MatchedEntry> meant = WhatAUserMeans(std::move(found));
+    if (meant.empty()) {
+        WarnNaming(sys.reporter, kNoMatchSentence, argument);
         return {};
     }
-    // A drive's folders are the system's and the user's whole tree: the user
-    // names such a folder on its own, never through a wildcard.
-    if (IsRoot(WithoutTrailingSeparators(folder)) &&
-        std::erase_if(found, [](const MatchedEntry& entry) { return entry.isFolder; }) > 0) {
-        WarnNaming(sys.shell, kRootFoldersSentence, argument);
-        if (found.empty())
-            return {};
-    }
-    // A stand-in character could name another item: such a name is refused.
-    std::erase_if(found, [&](const MatchedEntry& entry) {
-        if (!entry.exact)
-            WarnNaming(sys.shell, kInvalidNameSentence, folder + entry.name);
-        return !entry.exact;
-    });
+    Kept<MatchedEntry> files = NoFoldersInARoot(std::move(meant), folder);
+    if (files.leftOut > 0)
+        WarnNaming(sys.reporter, kRootFoldersSentence, argument);
+    if (files.kept.empty())
+        return {};
+    Kept<MatchedEntry> exact = ExactNames(std::move(files.kept));
+    for (const MatchedEntry& entry : exact.named)
+        WarnNaming(sys.reporter, kInvalidNameSentence, folder + entry.name);
     std::vector<WildcardMatch> matches;
-    for (const MatchedEntry& entry : found)
+    for (const MatchedEntry& entry : exact.kept)
         matches.push_back(WildcardMatch{folder + entry.name, entry.isFolder});
-    const std::vector<bool> earlier = EarlierGenerations(matches, pattern, sys, names);
-    std::vector<std::pair<std::string, std::string>> kept;   // folded name, path
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        // Today's copy would only be offered to replace itself, or copied
-        // into itself.
-        if (!earlier[i] && !IsTodaysCopy(matches[i].path, matches[i].isFolder, pattern, sys))
-            kept.emplace_back(names.Folded(found[i].name), std::move(matches[i].path));
-    }
-    if (kept.empty() && !matches.empty())
-        WarnNaming(sys.shell, kAllEarlierCopiesSentence, argument);
-    std::sort(kept.begin(), kept.end());
-    std::vector<std::string> items;
-    for (auto& [key, path] : kept)
-        items.push_back(std::move(path));
-    return items;
+    std::vector<WildcardMatch> originals = Originals(matches, rule, names, sys);
+    if (originals.empty() && !matches.empty())
+        WarnNaming(sys.reporter, kAllEarlierCopiesSentence, argument);
+    return InNameOrder(std::move(originals), names);
 }
 
 std::optional<std::string> ItemFromArgument(const std::string& argument, FileNames& names, LongNameFinder& finder,
-                                            Shell& messages)
+                                            Reporter& messages)
 {
     std::string typed = argument;
     // Some tools hand paths behind \\?\, which the shell's copy does not take.

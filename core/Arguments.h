@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "LongNameFinder.h"
 #include "System.h"
@@ -20,11 +21,11 @@ bool HasWildcard(const std::string& typed);
 // another match, and in a drive's or a share's root no folder. What is left
 // out for a reason the user may not see is said, naming the argument. Any
 // other argument stands for itself.
-std::vector<std::string> ExpandArgument(const std::string& argument, const std::string& pattern, FileNames& names,
+std::vector<std::string> ExpandArgument(const std::string& argument, const DatingRule& rule, FileNames& names,
                                         const System& sys);
 
 // An argument as the copy engine takes it: made absolute, without closing
 // separators (a root keeps its own), resolved to long names. Nothing when it
 // is refused; the user is then told through messages.
 std::optional<std::string> ItemFromArgument(const std::string& argument, FileNames& names, LongNameFinder& finder,
-                                            Shell& messages);
+                                            Reporter& messages);

@@ -7,24 +7,28 @@
 #include "AsciiCase.h"
 #include "CachingLongNameFinder.h"
 #include "CopyEngine.h"
+#include "CopyPlan.h"
+#include "FormatVerdicts.h"
 #include "Generations.h"
 #include "Messages.h"
 #include "PathParts.h"
-#include "Settings.h"
 
 namespace {
 
-// For each item, whether another item's copy takes the name its copy would
-// have; those are listed in meetings.
-std::vector<bool> MeetingsLeftOut(const std::vector<std::string>& items, const std::string& pattern, const System& at,
-                                  const FileNames& names, std::vector<Meeting>& meetings)
+// Of items whose copies would have one name, the ones left out, each with
+// the copy's name, in the items' order.
+struct LeftOut {
+    std::size_t item;
+    Meeting meeting;
+};
+
+std::vector<LeftOut> MeetingsLeftOut(const std::vector<std::string>& items, const std::vector<CopyPlan>& plans,
+                                     const DatingRule& rule, const System& at, const FileNames& names)
 {
-    std::vector<std::string> copies;
     std::map<std::string, std::vector<std::size_t>> byCopy;   // folded copy path -> items, in order
     for (std::size_t i = 0; i < items.size(); ++i) {
-        copies.push_back(CopyPathOf(items[i], pattern, at));
-        if (!copies.back().empty())
-            byCopy[names.Folded(copies.back())].push_back(i);
+        if (!plans[i].destination.empty())
+            byCopy[names.Folded(plans[i].destination)].push_back(i);
     }
     std::vector<bool> leftOut(items.size(), false);
     for (const auto& [copy, group] : byCopy) {
@@ -34,36 +38,53 @@ std::vector<bool> MeetingsLeftOut(const std::vector<std::string>& items, const s
         // name was made for; where that is not one item, the first.
         std::vector<std::size_t> whole;
         for (const std::size_t i : group) {
-            if (!CarriesDate(items[i], pattern, DateAddPosition, at))
+            if (!CarriesDate(items[i], rule.pattern, rule.place, at))
                 whole.push_back(i);
         }
         const std::size_t dated = whole.size() == 1 ? whole.front() : group.front();
         for (const std::size_t i : group)
             leftOut[i] = i != dated;
     }
+    std::vector<LeftOut> meetings;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (leftOut[i])
-            meetings.push_back(Meeting{ExtractFileName(items[i]), ExtractFileName(copies[i])});
+            meetings.push_back({i, Meeting{ExtractFileName(items[i]), ExtractFileName(plans[i].destination)}});
     }
-    return leftOut;
+    return meetings;
 }
 
 // An elevated program does not see the drives that the user mapped (they
 // belong to the user's own logon): the shell would only say that it cannot
-// find the item.
-bool RefusedForUnseenDrive(const std::string& item, const FileNames& names, Shell& shell)
-{
-    const char letter = item.empty() ? '\0' : AsciiUpper(item[0]);
-    const bool driveLetter = item.size() >= 2 && item[1] == ':' && letter >= 'A' && letter <= 'Z';
-    if (!driveLetter || names.DriveExists(item[0]) || !names.RunsElevated())
-        return false;
-    WarnNaming(shell, kElevatedDriveSentence, item);
-    return true;
-}
+// find the item. Only then are drives asked for, each letter once a batch.
+class UnseenDrives {
+public:
+    explicit UnseenDrives(const FileNames& names) : names_(names), elevated_(names.RunsElevated()) {}
+
+    bool Refused(const std::string& item, Reporter& messages)
+    {
+        if (!elevated_)
+            return false;
+        const char letter = item.empty() ? '\0' : AsciiUpper(item[0]);
+        if (item.size() < 2 || item[1] != ':' || letter < 'A' || letter > 'Z')
+            return false;
+        const auto [known, added] = seen_.try_emplace(letter, false);
+        if (added)
+            known->second = names_.DriveExists(letter);
+        if (known->second)
+            return false;
+        WarnNaming(messages, kElevatedDriveSentence, item);
+        return true;
+    }
+
+private:
+    const FileNames& names_;
+    bool elevated_;
+    std::map<char, bool> seen_;   // letter -> whether the drive exists
+};
 
 } // namespace
 
-void DateItems(const std::vector<std::string>& items, const std::string& pattern, const System& at,
+void DateItems(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
                const FileNames& names, const bool& stop)
 {
     std::vector<std::string> once;
@@ -72,38 +93,49 @@ void DateItems(const std::vector<std::string>& items, const std::string& pattern
         if (seen.insert(names.Folded(item)).second)
             once.push_back(item);
     }
-    std::vector<Meeting> meetings;
-    const std::vector<bool> leftOut = MeetingsLeftOut(once, pattern, at, names, meetings);
+    // Each item planned once: the meetings and the copy ask the same plan.
+    std::vector<CopyPlan> plans;
+    for (const std::string& item : once)
+        plans.push_back(PlanCopy(item, rule, at));
+    const std::vector<LeftOut> leftOut = MeetingsLeftOut(once, plans, rule, at, names);
+    std::vector<bool> met(once.size(), false);
+    for (const LeftOut& each : leftOut)
+        met[each.item] = true;
+    UnseenDrives drives(names);
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (leftOut[i] || RefusedForUnseenDrive(once[i], names, at.shell))
+        if (met[i] || drives.Refused(once[i], at.reporter))
             continue;
-        if (ProcessItem(once[i], pattern, at) == ItemOutcome::Cancelled || stop)
+        if (ProcessItem(once[i], plans[i], rule, at) == ItemOutcome::Cancelled || stop)
             return;
     }
-    if (!meetings.empty())
-        at.shell.ShowMessage(MeetingMessage(meetings), kCaption, kMbOk | kMbIconWarning);
+    if (!leftOut.empty()) {
+        std::vector<Meeting> meetings;
+        for (const LeftOut& each : leftOut)
+            meetings.push_back(each.meeting);
+        at.reporter.ShowMessage(MeetingMessage(meetings), kCaption, kMbOk | kMbIconWarning);
+    }
 }
 
-void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
+void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule, const System& sys,
               FileNames& names, LongNameFinder& finder, const bool& stop)
 {
     const BatchMoment moment(sys);
     const System& at = moment.Get();
     // A format that makes no name is said once, not once an item.
-    if (RefuseUnusableFormat(pattern, at))
+    if (RefuseUnusableFormat(rule, at, at.reporter))
         return;
     // Every wildcard first, so that no copy made on the way is taken for an
     // item.
     std::vector<std::string> expanded;
     for (const std::string& argument : arguments) {
-        for (std::string& item : ExpandArgument(argument, pattern, names, at))
+        for (std::string& item : ExpandArgument(argument, rule, names, at))
             expanded.push_back(std::move(item));
     }
     CachingLongNameFinder cached(finder);
     std::vector<std::string> items;
     for (const std::string& argument : expanded) {
-        if (auto path = ItemFromArgument(argument, names, cached, at.shell))
+        if (auto path = ItemFromArgument(argument, names, cached, at.reporter))
             items.push_back(std::move(*path));
     }
-    DateItems(items, pattern, at, names, stop);
+    DateItems(items, rule, at, names, stop);
 }

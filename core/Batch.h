@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DateTime.h"
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "LongNameFinder.h"
 #include "System.h"
@@ -14,11 +15,13 @@
 // midnight or a format that names the second.
 class BatchMoment {
 public:
-    BatchMoment(const System& sys, Shell& shell)
-        : clock_(sys.clock.Now()), system_{{clock_, sys.formatSettings}, shell, sys.profiles, sys.exeName}
+    // A drop names the copier and the reporter that own its dialogs.
+    BatchMoment(const System& sys, Copier& copier, Reporter& reporter)
+        : clock_(sys.clock.Now()),
+          system_{{clock_, sys.formatSettings}, sys.files, copier, reporter, sys.profiles, sys.exeName}
     {
     }
-    explicit BatchMoment(const System& sys) : BatchMoment(sys, sys.shell) {}
+    explicit BatchMoment(const System& sys) : BatchMoment(sys, sys.copier, sys.reporter) {}
     BatchMoment(const BatchMoment&) = delete;
     BatchMoment& operator=(const BatchMoment&) = delete;
 
@@ -35,10 +38,10 @@ private:
 // replace, else the first; the others are named in one message after the
 // batch. A cancel in the shell's dialogs, or stop becoming true, ends the
 // batch after the item at hand, and nothing more is said.
-void DateItems(const std::vector<std::string>& items, const std::string& pattern, const System& at,
+void DateItems(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
                const FileNames& names, const bool& stop);
 
 // A command line's batch: the format checked once, every wildcard expanded
 // before anything is copied, then the items dated at one moment.
-void RunBatch(const std::vector<std::string>& arguments, const std::string& pattern, const System& sys,
+void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule, const System& sys,
               FileNames& names, LongNameFinder& finder, const bool& stop);

@@ -1,11 +1,7 @@
 #include "CopyEngine.h"
 
-#include "PathParts.h"
-#include "DatedNames.h"
 #include "Messages.h"
-#include "NameRules.h"
 #include "PathLimits.h"
-#include "Settings.h"
 #include "Utf8.h"
 #include "uPath.h"
 
@@ -30,9 +26,9 @@ bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std:
     const CopyObstacle obstacle = ObstacleToCopy(source, sourceIsFolder, folderToMake, destination, sys);
     switch (obstacle.kind) {
     case CopyObstacle::Kind::None: return false;
-    case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.shell, kLinkLoopSentence, obstacle.path); break;
-    case CopyObstacle::Kind::LinkAboveItself: WarnNaming(sys.shell, kLinkInsideLoopSentence, obstacle.path); break;
-    case CopyObstacle::Kind::TooLong: WarnNaming(sys.shell, kTooLongSentence, obstacle.path); break;
+    case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.reporter, kLinkLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::LinkAboveItself: WarnNaming(sys.reporter, kLinkInsideLoopSentence, obstacle.path); break;
+    case CopyObstacle::Kind::TooLong: WarnNaming(sys.reporter, kTooLongSentence, obstacle.path); break;
     }
     return true;
 }
@@ -41,116 +37,84 @@ bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std:
 // cannot be: neither is what the user asked for, and the user is told.
 bool RefusedForKind(const std::string& destination, bool itemIsFolder, const System& sys)
 {
-    const std::uint32_t there = sys.shell.FileAttributes(destination);
+    const std::uint32_t there = sys.files.FileAttributes(destination);
     if (there == kInvalidFileAttributes || ((there & kFileAttributeDirectory) != 0) == itemIsFolder)
         return false;
-    WarnNaming(sys.shell, itemIsFolder ? kFileNameTakenSentence : kFolderNameTakenSentence, destination);
+    WarnNaming(sys.reporter, itemIsFolder ? kFileNameTakenSentence : kFolderNameTakenSentence, destination);
     return true;
 }
 
 } // namespace
 
-void WarnNaming(Shell& shell, std::string_view sentence, std::string_view path)
+ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys)
 {
-    shell.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
+    return ProcessItem(path, PlanCopy(path, rule, sys), rule, sys);
 }
 
-bool RefuseUnusableFormat(const std::string& pattern, const System& sys)
+ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const DatingRule& rule, const System& sys)
 {
-    // "..", "NUL" or "a:b" as the date folder would put the copy somewhere
-    // else entirely.
-    const bool usable = HistoryType ? IsUsableName(MakeFolderName(pattern, sys))
-                                    : !HoldsForbiddenCharacter(MakeDateText(pattern, sys));
-    if (!usable)
-        WarnNaming(sys.shell, kUnusableFormatSentence, pattern);
-    return !usable;
-}
-
-ItemOutcome ProcessItem(std::string path, std::string pattern, const System& sys)
-{
-    // Refused before anything is asked of the disk: listing a drive to
-    // measure it would take all day, and there is no beside to copy to.
-    if (IsRoot(path)) {
-        WarnNaming(sys.shell, kRootSentence, path);
+    if (plan.Refused()) {
+        sys.reporter.ShowMessage(plan.refusal, kCaption, kMbOk | kMbIconWarning);
         return ItemOutcome::GoOn;
     }
-    // The ordinary path drops a closing dot or blank: the shell would copy
-    // another item, or make a copy that no ordinary path reaches.
-    if (EndsInDotOrBlank(ExtractFileName(path))) {
-        WarnNaming(sys.shell, kTrailingDotSentence, path);
-        return ItemOutcome::GoOn;
-    }
-    const std::uint32_t attributes = sys.shell.FileAttributes(path);
+    const std::uint32_t attributes = sys.files.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
-    if (RefuseUnusableFormat(pattern, sys))
+    if (RefusedByMeasure(path, isFolder, plan.dateFolder, plan.destination, sys))
         return ItemOutcome::GoOn;
     ShellResult result;
-    if (HistoryType) {
-        const std::string folderName = MakeFolderName(pattern, sys);
-        const std::string dateFolder = ExtractFilePath(path) + folderName;
-        if (RefusedByMeasure(path, isFolder, dateFolder, dateFolder + "\\" + ExtractFileName(path), sys))
-            return ItemOutcome::GoOn;
-        result = CopyIntoDateFolder(path, folderName, exists, sys);
+    if (rule.dateFolder) {
+        result = CopyIntoDateFolder(path, plan, exists, sys);
     } else {
-        const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
-        if (ExtractFileName(path) == newName) {
-            sys.shell.ShowMessage(SameNameMessage(newName), kCaption, kMbOk | kMbIconWarning);
+        if (exists && RefusedForKind(plan.destination, isFolder, sys))
             return ItemOutcome::GoOn;
-        }
-        if (!IsUsableName(newName)) {
-            WarnNaming(sys.shell, kUnusableNameSentence, newName);
-            return ItemOutcome::GoOn;
-        }
-        const std::string destination = ExtractFilePath(path) + newName;
-        if (RefusedByMeasure(path, isFolder, "", destination, sys))
-            return ItemOutcome::GoOn;
-        if (exists && RefusedForKind(destination, isFolder, sys))
-            return ItemOutcome::GoOn;
-        result = CopyWithDatedName(path, newName, isFolder, sys);
+        result = CopyWithDatedName(path, plan.destination, isFolder, sys);
     }
     return result.Cancelled() ? ItemOutcome::Cancelled : ItemOutcome::GoOn;
 }
 
-ShellResult CopyIntoDateFolder(std::string path, std::string folder, bool itemExists, const System& sys)
+ShellResult CopyIntoDateFolder(const std::string& path, const CopyPlan& plan, bool itemExists, const System& sys)
 {
-    const std::string dateFolder = ExtractFilePath(path) + folder;
+    const std::string& dateFolder = plan.dateFolder;
     // Asked of the disk for each item: one deleted meanwhile (or removed as
     // empty by another run) is made again, never taken for a file's name.
-    bool isFolder = IsDirectory(dateFolder, sys.shell);
+    bool isFolder = IsDirectory(dateFolder, sys.files);
     bool made = false;
     // A folder that cannot be made shows up as the shell's own failure below.
     if (itemExists && !isFolder)
-        isFolder = made = sys.shell.MakeDirectory(dateFolder);
+        isFolder = made = sys.files.MakeDirectory(dateFolder);
     // A destination that is an existing folder is where the shell puts the
     // source, under its own name, asking about what is there already: named
     // in full, a folder item's earlier copy of the day would be that folder,
     // and the copy would land inside it. Where the date folder is no folder
     // (a file of its name), the full name lets the shell report the failure.
-    const std::string destination = isFolder ? dateFolder : dateFolder + "\\" + ExtractFileName(path);
+    const std::string destination = isFolder ? dateFolder : plan.destination;
     const ShellResult result = CopyItem(path, destination, sys);
     // Whatever the shell says: Wine reports success for a source held open
     // by another program and leaves the new folder empty. Only an empty
     // folder is removed.
     if (made)
-        sys.shell.RemoveEmptyFolder(dateFolder);
+        sys.files.RemoveEmptyFolder(dateFolder);
     return result;
 }
 
-ShellResult CopyWithDatedName(std::string path, std::string newName, bool itemIsFolder, const System& sys)
+ShellResult CopyWithDatedName(const std::string& path, const std::string& destination, bool itemIsFolder,
+                              const System& sys)
 {
-    const std::string destination = ExtractFilePath(path) + newName;
-    if (itemIsFolder && IsDirectory(destination, sys.shell)) {
+    if (itemIsFolder && IsDirectory(destination, sys.files)) {
         // The folder's earlier copy of the day: its contents go onto it (a
         // wildcard in the source's name position, which the shell allows;
         // hidden and system files, desktop.ini among them, come along), and
         // the shell asks about each one that is there already. Named whole,
         // the folder would be put inside its copy.
-        if (!sys.shell.CanReadFolder(path)) {
-            WarnNaming(sys.shell, kUnreadableFolderSentence, path);
+        if (!sys.files.CanReadFolder(path)) {
+            WarnNaming(sys.reporter, kUnreadableFolderSentence, path);
             return ShellResult{};
         }
-        if (sys.shell.ListFolder(path).empty())
+        // Its first entry is enough to know.
+        bool empty = true;
+        sys.files.ListFolder(path, [&](const FolderEntry&) { return empty = false; });
+        if (empty)
             return ShellResult{};
         return CopyItem(path + "\\*", destination, sys);
     }
@@ -174,24 +138,5 @@ ShellResult ShellFileOperation(unsigned function, std::string source, std::strin
     request.from = NameList(source);
     request.to = NameList(destination);
     request.flags = kFofAllowUndo;
-    return sys.shell.FileOperation(request);
-}
-
-bool IsTodaysCopy(const std::string& path, bool isFolder, const std::string& pattern, const System& sys)
-{
-    const std::string name = ExtractFileName(path);
-    if (HistoryType)
-        return isFolder && name == MakeFolderName(pattern, sys);
-    return name == MakeDatedName(path, pattern, DateAddPosition, sys);
-}
-
-std::string CopyPathOf(const std::string& path, const std::string& pattern, const System& sys)
-{
-    const std::string name = ExtractFileName(path);
-    if (IsRoot(path) || EndsInDotOrBlank(name))
-        return {};
-    if (HistoryType)
-        return ExtractFilePath(path) + MakeFolderName(pattern, sys) + "\\" + name;
-    const std::string newName = MakeDatedName(path, pattern, DateAddPosition, sys);
-    return newName == name ? std::string() : ExtractFilePath(path) + newName;
+    return sys.copier.FileOperation(request);
 }

@@ -1,6 +1,6 @@
 #include "DateShape.h"
 
-#include "DatedNames.h"
+#include "DatePattern.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 DateShape::DateShape(const std::string& pattern, const DateContext& ctx)
     : elements_(
-          FormatDateElements(pattern.empty() ? kEmptyPatternMeans : pattern, ctx.clock.Now(), ctx.formatSettings))
+          FormatDateElements(PatternInUse(pattern), ctx.clock.Now(), ctx.formatSettings))
 {
 }
 

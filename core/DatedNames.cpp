@@ -1,33 +1,65 @@
 #include "DatedNames.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "DatePattern.h"
 #include "DateShape.h"
-#include "PathParts.h"
 #include "FormatDateTime.h"
+#include "PathParts.h"
 
 namespace {
 
-// The byte at a 1-based position; -1 stands for the empty character outside
-// the string, which differs from every byte and is never a digit.
-int CharAt(const std::string& s, long pos)
-{
-    if (pos < 1 || pos > static_cast<long>(s.size()))
-        return -1;
-    return static_cast<unsigned char>(s[static_cast<size_t>(pos - 1)]);
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsDigitAt(const std::string& s, long pos)
+// The date walk, from either end of the name: the date text and the name
+// are read side by side, a run of digits in either passed over whole, every
+// other byte compared. Where the date text is used up with every byte alike,
+// what the walk has read of the name is a date of the same shape, whatever
+// its values; the first difference leaves the name whole. Both walks count
+// what they have read so far, from their end.
+struct DateWalk {
+    std::string_view date;
+    std::string_view name;
+    std::size_t dateRead = 0;
+    std::size_t nameRead = 0;
+
+    // Forwards from the start, or backwards from the end.
+    char DateAt(bool fromEnd) const { return date[fromEnd ? date.size() - 1 - dateRead : dateRead]; }
+    char NameAt(bool fromEnd) const { return name[fromEnd ? name.size() - 1 - nameRead : nameRead]; }
+
+    // How much of the name is a date of the date text's shape; npos where
+    // the name is not one.
+    std::size_t Run(bool fromEnd)
+    {
+        while (dateRead < date.size() && nameRead < name.size()) {
+            while (dateRead < date.size() && IsDigit(DateAt(fromEnd))) ++dateRead;
+            while (nameRead < name.size() && IsDigit(NameAt(fromEnd))) ++nameRead;
+            if (dateRead == date.size())
+                break;
+            if (nameRead < name.size() && DateAt(fromEnd) != NameAt(fromEnd))
+                return std::string_view::npos;
+            ++dateRead;
+            ++nameRead;
+        }
+        return std::min(nameRead, name.size());
+    }
+};
+
+std::string WithoutDateRun(std::string name, const std::string& date, bool fromEnd)
 {
-    const int c = CharAt(s, pos);
-    return c >= '0' && c <= '9';
+    DateWalk walk{date, name};
+    const std::size_t read = walk.Run(fromEnd);
+    if (read == std::string_view::npos)
+        return name;
+    return fromEnd ? name.substr(0, name.size() - read) : name.substr(read);
 }
 
 } // namespace
 
 std::string MakeDateText(std::string pattern, const DateContext& ctx)
 {
-    if (pattern.empty())
-        pattern = kEmptyPatternMeans;
-    return FormatDateTime(pattern, ctx.clock.Now(), ctx.formatSettings);
+    return FormatDateTime(PatternInUse(pattern), ctx.clock.Now(), ctx.formatSettings);
 }
 
 std::string MakeFolderName(std::string pattern, const DateContext& ctx)
@@ -35,73 +67,36 @@ std::string MakeFolderName(std::string pattern, const DateContext& ctx)
     return MakeDateText(std::move(pattern), ctx);
 }
 
-std::string MakeDatedName(std::string path, std::string pattern, int position, const DateContext& ctx)
+std::string MakeDatedName(std::string path, std::string pattern, DatePlace place, const DateContext& ctx)
 {
     const std::string ext = ExtractFileExt(path);
     std::string base = ChangeFileExt(ExtractFileName(path), "");
-    base = StripDate(base, pattern, position, ctx);
+    base = StripDate(base, pattern, place, ctx);
     const std::string date = MakeDateText(pattern, ctx);
-    return (position == 0 ? date + base : base + date) + ext;
+    return (place == DatePlace::Start ? date + base : base + date) + ext;
 }
 
-std::string StripDate(std::string base, std::string pattern, int position, const DateContext& ctx)
+std::string StripDate(std::string base, std::string pattern, DatePlace place, const DateContext& ctx)
 {
     // A name of a day or a month changes the date text's characters from
-    // day to day, so the walk below would never find yesterday's date: such
-    // a date goes where it has exactly the pattern's shape, the longest.
+    // day to day, so the walk would never find yesterday's date: such a
+    // date goes where it has exactly the pattern's shape, the longest.
     if (const DateShape shape(pattern, ctx); shape.HoldsName()) {
-        const std::size_t date = position == 0 ? shape.LongestAtStart(base) : shape.LongestAtEnd(base);
+        const std::size_t date = place == DatePlace::Start ? shape.LongestAtStart(base) : shape.LongestAtEnd(base);
         if (date == std::string::npos)
             return base;
-        return position == 0 ? base.substr(date) : base.substr(0, base.size() - date);
+        return place == DatePlace::Start ? base.substr(date) : base.substr(0, base.size() - date);
     }
-    return position == 0 ? StripLeadingDate(std::move(base), std::move(pattern), ctx)
-                         : StripTrailingDate(std::move(base), std::move(pattern), ctx);
+    return place == DatePlace::Start ? StripLeadingDate(std::move(base), std::move(pattern), ctx)
+                                     : StripTrailingDate(std::move(base), std::move(pattern), ctx);
 }
 
-// Only the non-digit bytes of the date text are compared; a digit run of
-// either text is passed over whole, so a date of the same shape matches
-// whatever its values.
 std::string StripLeadingDate(std::string s, std::string pattern, const DateContext& ctx)
 {
-    const std::string d = MakeDateText(std::move(pattern), ctx);
-    const long n = static_cast<long>(d.size());
-    const long len = static_cast<long>(s.size());
-    long i = 1;
-    long j = 1;
-    bool matching = true;
-    while (i <= n && j <= len && matching) {
-        while (IsDigitAt(d, i)) ++i;
-        while (IsDigitAt(s, j)) ++j;
-        if (CharAt(d, i) != CharAt(s, j) && i <= n && j <= len)
-            matching = false;
-        if (i <= n) {
-            ++i;
-            ++j;
-        }
-    }
-    if (!matching)
-        return s;
-    return j > len ? std::string() : s.substr(static_cast<size_t>(j - 1));
+    return WithoutDateRun(std::move(s), MakeDateText(std::move(pattern), ctx), false);
 }
 
 std::string StripTrailingDate(std::string s, std::string pattern, const DateContext& ctx)
 {
-    const std::string d = MakeDateText(std::move(pattern), ctx);
-    long i = static_cast<long>(d.size());
-    long j = static_cast<long>(s.size());
-    bool matching = true;
-    while (i >= 1 && j >= 1 && matching) {
-        while (IsDigitAt(d, i)) --i;
-        while (IsDigitAt(s, j)) --j;
-        if (CharAt(d, i) != CharAt(s, j) && i >= 1 && j >= 1)
-            matching = false;
-        if (i >= 1) {
-            --i;
-            --j;
-        }
-    }
-    if (!matching)
-        return s;
-    return j < 1 ? std::string() : s.substr(0, static_cast<size_t>(j));
+    return WithoutDateRun(std::move(s), MakeDateText(std::move(pattern), ctx), true);
 }

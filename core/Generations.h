@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "System.h"
 
-// Whether the item's name carries a date of the pattern's shape at the end
-// that the position chooses, one that dating would replace.
-bool CarriesDate(const std::string& path, const std::string& pattern, int position, const DateContext& ctx);
+// Whether the item's name carries a date of the pattern's shape at the
+// place, one that dating would replace.
+bool CarriesDate(const std::string& path, const std::string& pattern, DatePlace place, const DateContext& ctx);
 
 struct WildcardMatch {
     std::string path;
@@ -17,9 +18,9 @@ struct WildcardMatch {
 };
 
 // For each match of one wildcard, whether it is an earlier generation of
-// another in the mode of the settings: in folder mode a folder whose whole
-// name has the date text's shape; in file-name mode a match whose name is
-// the dated name of another match that carries no date at that end, as it
-// is made now, with a date of the same shape in place of today's.
-std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, const std::string& pattern,
+// another under the rule: with a date folder, a folder whose whole name has
+// the date text's shape; with dated names, a match whose name is the dated
+// name of another match that carries no date at that place, as it is made
+// now, with a date of the same shape in place of today's.
+std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, const DatingRule& rule,
                                      const DateContext& ctx, const FileNames& names);

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "IniFile.h"
+#include "NameRules.h"
 #include "PathLimits.h"
 #include "Utf8.h"
 
@@ -67,6 +68,18 @@ std::string SameNameMessage(const std::string& newName)
     std::string text = "日付を付けた場合も同一ファイル名 \"";
     text += newName;
     text += "\" となる為、コピーを作成できませんでした。";
+    return text;
+}
+
+void WarnNaming(Reporter& messages, std::string_view sentence, std::string_view path)
+{
+    messages.ShowMessage(PathMessage(sentence, path), kCaption, kMbOk | kMbIconWarning);
+}
+
+std::string OutsideCodePageMessage(std::string_view character)
+{
+    std::string text(character);
+    text += " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
     return text;
 }
 

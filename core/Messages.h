@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Reporter.h"
+
 inline constexpr char kCaption[] = "トメロ";
 
-// The characters that file and folder names cannot hold.
-inline constexpr char kInvalidNameChars[] = "\\/:*?\"<>|";
 // The refusal of a format whose date text holds one of them.
 std::string InvalidNameCharsMessage();
 
@@ -62,8 +62,15 @@ inline constexpr std::size_t kTailPathLines = 3;
 // The sentence, a blank line, then the path's lines.
 std::string PathMessage(std::string_view sentence, std::string_view path);
 
+// The product's warning that names a path (or a format, or a name): the
+// sentence, then the path in lines; owned like the shell's dialogs.
+void WarnNaming(Reporter& messages, std::string_view sentence, std::string_view path);
+
 // The window's refusal of a format whose date text is not a usable name.
 std::string UnusableDateTextMessage(std::string_view dateText);
+// The window's refusal of a format with a character (UTF-8) that the
+// settings file's code page cannot hold.
+std::string OutsideCodePageMessage(std::string_view character);
 
 // The items of a batch left without a copy because another's copy has
 // their copy's name: each as "name → dated name", at most kMostMeetingLines

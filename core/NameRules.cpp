@@ -3,7 +3,6 @@
 #include <array>
 
 #include "AsciiCase.h"
-#include "Messages.h"
 
 bool HoldsForbiddenCharacter(std::string_view text)
 {

@@ -5,6 +5,9 @@
 // ".." is the parent folder.
 #include <string_view>
 
+// The characters that file and folder names cannot hold.
+inline constexpr char kInvalidNameChars[] = "\\/:*?\"<>|";
+
 // One of \ / : * ? " < > | or a control character.
 bool HoldsForbiddenCharacter(std::string_view text);
 // The name ends in a dot or a blank, which the ordinary path drops.

@@ -51,46 +51,53 @@ public:
 
     void Walk(const std::string& from, const std::string& to)
     {
-        sys_.shell.WhileMeasuring();
-        for (const FolderEntry& entry : sys_.shell.ListFolder(from)) {
-            const std::string fromEntry = from + "\\" + entry.name;
-            const std::string toEntry = to + "\\" + entry.name;
-            if (tooLong.empty()) {
-                if (const std::string* end = TooLongEnd(fromEntry, toEntry, entry.isFolder))
-                    tooLong = *end;
-            }
-            if (!entry.isFolder)
-                continue;
-            if (entry.isLink) {
-                loop.kind = LoopOf(entry.target, from);
-                if (loop.kind != CopyObstacle::Kind::None) {
-                    loop.path = fromEntry;
-                    return;
-                }
-                // A folder that two links lead to is copied twice, and ends
-                // both times; measured once, the walk ends soon however the
-                // links cross.
-                if (!walked_.insert(AsciiLowered(entry.target)).second)
-                    continue;
-            }
-            // Its search pattern would be too long to list it: it is too long
-            // itself, and so is all below it.
-            if (AtLeast(fromEntry, kMaxListedFolderUnits))
-                continue;
-            if (entry.isLink)
-                stretches_.push_back({fromEntry, entry.target, from});
-            Walk(fromEntry, toEntry);
-            if (entry.isLink)
-                stretches_.pop_back();
-            if (loop.kind != CopyObstacle::Kind::None)
-                return;
-        }
+        sys_.copier.WhileMeasuring();
+        sys_.files.ListFolder(from, [&](const FolderEntry& entry) {
+            // Inside a folder too: one of many entries, or a slow share, must
+            // not keep the windows from answering.
+            sys_.copier.WhileMeasuring();
+            Visit(entry, from, to);
+            return loop.kind == CopyObstacle::Kind::None;
+        });
     }
 
     CopyObstacle loop;     // the first link that makes the copy endless
     std::string tooLong;   // the first path too long
 
 private:
+    void Visit(const FolderEntry& entry, const std::string& from, const std::string& to)
+    {
+        const std::string fromEntry = from + "\\" + entry.name;
+        const std::string toEntry = to + "\\" + entry.name;
+        if (tooLong.empty()) {
+            if (const std::string* end = TooLongEnd(fromEntry, toEntry, entry.isFolder))
+                tooLong = *end;
+        }
+        if (!entry.isFolder)
+            return;
+        if (entry.isLink) {
+            loop.kind = LoopOf(entry.target, from);
+            if (loop.kind != CopyObstacle::Kind::None) {
+                loop.path = fromEntry;
+                return;
+            }
+            // A folder that two links lead to is copied twice, and ends
+            // both times; measured once, the walk ends soon however the
+            // links cross.
+            if (!walked_.insert(AsciiLowered(entry.target)).second)
+                return;
+        }
+        // Its search pattern would be too long to list it: it is too long
+        // itself, and so is all below it.
+        if (AtLeast(fromEntry, kMaxListedFolderUnits))
+            return;
+        if (entry.isLink)
+            stretches_.push_back({fromEntry, entry.target, from});
+        Walk(fromEntry, toEntry);
+        if (entry.isLink)
+            stretches_.pop_back();
+    }
+
     // A part of the walk reached by ordinary folders from its start (the
     // item, or a link followed): each folder in it has the final path of
     // the start, then the names walked since.
@@ -105,7 +112,7 @@ private:
         // The item's own final path is asked for only once a link is met,
         // so that an ordinary tree costs nothing more.
         if (stretch.final.empty()) {
-            stretch.final = sys_.shell.FinalPath(stretch.from);
+            stretch.final = sys_.files.FinalPath(stretch.from);
             if (stretch.final.empty())
                 stretch.final = stretch.from;
         }
@@ -153,7 +160,7 @@ CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, cons
     if (sourceIsFolder && !AtLeast(source, kMaxListedFolderUnits)) {
         CopyWalk walk(source, sys);
         walk.Walk(source, destination);
-        sys.shell.MeasuringDone();
+        sys.copier.MeasuringDone();
         if (walk.loop.kind != CopyObstacle::Kind::None)
             return walk.loop;
         if (tooLong.empty())

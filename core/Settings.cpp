@@ -7,10 +7,12 @@ namespace {
 constexpr const char* kFileName = "tomelo.ini";
 constexpr const char* kSection = "Section";
 constexpr const char* kDefaultDateFormat = "yyyy-mm-dd";
+constexpr bool kDefaultHistoryType = true;
+constexpr int kDefaultDateAddPosition = 0;
 }
 
-bool HistoryType = true;
-int DateAddPosition = 0;
+bool HistoryType = kDefaultHistoryType;
+int DateAddPosition = kDefaultDateAddPosition;
 std::string DateFormat = kDefaultDateFormat;
 bool AskOverWrite = true;
 int NormalPosTop = 0;
@@ -19,13 +21,23 @@ bool StayOnTop = true;
 
 void ResetSettings()
 {
-    HistoryType = true;
-    DateAddPosition = 0;
+    HistoryType = kDefaultHistoryType;
+    DateAddPosition = kDefaultDateAddPosition;
     DateFormat = kDefaultDateFormat;
     AskOverWrite = true;
     NormalPosTop = 0;
     NormalPosLeft = 0;
     StayOnTop = true;
+}
+
+DatingRule StartingDatingRule()
+{
+    return DatingRule{kDefaultHistoryType, DatePlaceOf(kDefaultDateAddPosition), kDefaultDateFormat};
+}
+
+DatingRule DatingRuleFromSettings()
+{
+    return DatingRule{HistoryType, DatePlaceOf(DateAddPosition), DateFormat};
 }
 
 std::string SettingsFilePath(const System& sys)
@@ -44,8 +56,8 @@ void ReadSettings(const System& sys)
     // One request for the section: each request of its own reads the file
     // again.
     const TIniSection section = TIniFile(SettingsFilePath(sys), sys.profiles).ReadSection(kSection);
-    HistoryType = section.ReadBool("HistoryType", true);
-    DateAddPosition = section.ReadInteger("DateAddPosition", 0);
+    HistoryType = section.ReadBool("HistoryType", kDefaultHistoryType);
+    DateAddPosition = section.ReadInteger("DateAddPosition", kDefaultDateAddPosition);
     DateFormat = section.ReadString("DateFormat", kDefaultDateFormat);
     AskOverWrite = section.ReadBool("AskOverWrite", true);
     NormalPosTop = section.ReadInteger("NormalPosTop", 0);

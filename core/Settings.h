@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "DatingRule.h"
 #include "System.h"
 
 // The program's settings, one variable per key of tomelo.ini, holding their
@@ -11,6 +12,11 @@ extern bool AskOverWrite;       // kept for the file's sake; nothing consults it
 extern int NormalPosTop;
 extern int NormalPosLeft;
 extern bool StayOnTop;
+
+// The rule of the settings' start values.
+DatingRule StartingDatingRule();
+// The rule that a batch or a drop starting now dates its items by.
+DatingRule DatingRuleFromSettings();
 
 // Puts every setting back to its start value.
 void ResetSettings();

@@ -3,7 +3,9 @@
 #include "DateTime.h"
 #include "FormatSettings.h"
 #include "ProfileService.h"
-#include "Shell.h"
+#include "Copier.h"
+#include "FileSystem.h"
+#include "Reporter.h"
 
 // What dated names need: the clock and the regional data.
 struct DateContext {
@@ -14,7 +16,9 @@ struct DateContext {
 // Every seam through which the core reaches the machine. The program builds
 // one from Windows; tests build their own.
 struct System : DateContext {
-    Shell& shell;
+    FileSystem& files;
+    Copier& copier;
+    Reporter& reporter;
     ProfileService& profiles;
     std::string exeName;   // the module's full path, UTF-8; empty when it has no exact name
 };

@@ -1,16 +1,15 @@
 #include "uPath.h"
 
 #include "AsciiCase.h"
-#include "CopyEngine.h"
 #include "Messages.h"
 #include "NameRules.h"
 #include "PathLimits.h"
 #include "PathParts.h"
 #include "Utf8.h"
 
-bool IsDirectory(const std::string& path, Shell& shell)
+bool IsDirectory(const std::string& path, FileSystem& files)
 {
-    const std::uint32_t attributes = shell.FileAttributes(path);
+    const std::uint32_t attributes = files.FileAttributes(path);
     return attributes != kInvalidFileAttributes && (attributes & kFileAttributeDirectory) != 0;
 }
 
@@ -166,7 +165,7 @@ std::optional<std::string> OrdinaryForm(const std::string& path)
     return std::move(found.path);
 }
 
-std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Shell& messages)
+std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Reporter& messages)
 {
     OrdinaryPath found = OrdinaryFormOf(path);
     switch (found.form) {

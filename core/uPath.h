@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 #include "LongNameFinder.h"
-#include "Shell.h"
+#include "FileSystem.h"
+#include "Reporter.h"
 
 // The length of the root that path begins with: a drive (C: or C:\), a
 // share (\\server\share, with its closing backslash if it has one), either
@@ -45,10 +46,10 @@ bool IsDevicePath(std::string_view path);
 // The ordinary form of path, which the copy may take; nothing, after the
 // message that says why (naming path), for a root and for a path that has
 // no such form.
-std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Shell& messages);
+std::optional<std::string> OrdinaryFormOrRefuse(const std::string& path, Reporter& messages);
 
 // True when path names an existing folder.
-bool IsDirectory(const std::string& path, Shell& shell);
+bool IsDirectory(const std::string& path, FileSystem& files);
 
 // The name (one component) under which the file search reports path; empty
 // when it finds nothing.

@@ -20,7 +20,7 @@ time=${4:-$(git -C "$here" log -1 --format=%ct)}
 read -r -a programs < <(sed -n 's/^set "programs=\(.*\)"\r$/\1/p' "$here/tests/kit/run-tests.cmd")
 [ ${#programs[@]} -gt 0 ] || { echo "test-kit.sh: no programs named in run-tests.cmd" >&2; exit 1; }
 programs=("${programs[@]/%/.exe}")
-read_by_tests=(readme.txt reference.txt MainLayout.h OptionLayout.h uMain.cpp)
+read_by_tests=(readme.txt reference.txt MainLayout.h OptionLayout.h)
 
 top=$(basename "$zip" .zip)
 staging=$(mktemp -d "${TMPDIR:-/tmp}/tomelo-kit.XXXXXX")

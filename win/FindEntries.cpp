@@ -4,13 +4,12 @@
 
 #include "FindHandle.h"
 
-std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
+void VisitEntries(const std::wstring& pattern, const std::function<bool(const FoundEntry&)>& visit)
 {
-    std::vector<FoundEntry> entries;
     WIN32_FIND_DATAW record;
     FindHandle search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &record, FindExSearchNameMatch, nullptr, 0));
     if (search.Get() == INVALID_HANDLE_VALUE)
-        return entries;
+        return;
     do {
         if (IsDotEntry(record.cFileName))
             continue;
@@ -22,7 +21,17 @@ std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
         // tags (a cloud file's placeholder) leave the folder its own contents.
         const DWORD tag = reparse ? record.dwReserved0 : 0;
         const bool link = directory && reparse && (tag == 0 || IsReparseTagNameSurrogate(tag));
-        entries.push_back(FoundEntry{record.cFileName, directory && !reparse, hidden, directory, link});
+        if (!visit(FoundEntry{record.cFileName, directory && !reparse, hidden, directory, link}))
+            return;
     } while (FindNextFileW(search.Get(), &record));
+}
+
+std::vector<FoundEntry> FindEntries(const std::wstring& pattern)
+{
+    std::vector<FoundEntry> entries;
+    VisitEntries(pattern, [&](const FoundEntry& entry) {
+        entries.push_back(entry);
+        return true;
+    });
     return entries;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct FoundEntry {
     // junction, or a host's symlink, which Wine lists with no tag.
     bool isLink = false;
 };
+
+// Hands each entry that the file search finds for pattern to visit, one at
+// a time, until visit returns false; "." and ".." are passed over.
+void VisitEntries(const std::wstring& pattern, const std::function<bool(const FoundEntry&)>& visit);
 
 // Every entry that the file search finds for pattern (a folder followed by
 // a last component that may hold * and ?), without "." and "..", in the

@@ -1,10 +1,9 @@
 #include "ItemNames.h"
 
-#include "CopyEngine.h"
 #include "Messages.h"
 #include "WinText.h"
 
-std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, Shell& messages)
+std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, Reporter& messages)
 {
     if (auto path = WideToUtf8Exact(item))
         return path;
@@ -12,7 +11,7 @@ std::optional<std::string> ItemPathOrRefuse(const std::wstring& item, Shell& mes
     return std::nullopt;
 }
 
-void RefuseInvalidName(const std::wstring& item, Shell& messages)
+void RefuseInvalidName(const std::wstring& item, Reporter& messages)
 {
     // Shown with U+FFFD in place of each unpaired surrogate: the unit count,
     // and so the lines, stay those of the name.

@@ -4,7 +4,9 @@
 
 WinSystem::WinSystem(HWND owner, std::string exeName)
     : formatSettings_(LoadFormatSettings()),
-      shell_(owner),
-      system_{{clock_, formatSettings_}, shell_, profiles_, std::move(exeName)}
+      owner_(owner),
+      copier_(owner_),
+      reporter_(owner_),
+      system_{{clock_, formatSettings_}, files_, copier_, reporter_, profiles_, std::move(exeName)}
 {
 }

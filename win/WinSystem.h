@@ -4,7 +4,10 @@
 #include "System.h"
 #include "WinClock.h"
 #include "WinProfileService.h"
-#include "WinShell.h"
+#include "DialogOwner.h"
+#include "WinCopier.h"
+#include "WinFileSystem.h"
+#include "WinReporter.h"
 
 // The machine's seams, assembled once: what the core's System refers to.
 class WinSystem {
@@ -18,7 +21,10 @@ public:
 private:
     WinClock clock_;
     FormatSettings formatSettings_;
-    WinShell shell_;
+    DialogOwner owner_;
+    WinFileSystem files_;
+    WinCopier copier_;
+    WinReporter reporter_;
     WinProfileService profiles_;
     System system_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DatePattern.h"
 #include "DatedNames.h"
 #include "FormatDateTime.h"
 #include "FuzzSupport.h"
@@ -63,7 +64,7 @@ std::string ModelStripEnd(const std::string& name, const std::string& d)
 // what it can give at any moment.
 std::vector<DateElement> ElementsOf(const std::string& pattern, const DateTime& now, const FormatSettings& fs)
 {
-    return FormatDateElements(pattern.empty() ? kEmptyPatternMeans : pattern, now, fs);
+    return FormatDateElements(PatternInUse(pattern), now, fs);
 }
 
 bool HoldsName(const std::vector<DateElement>& elements)
@@ -223,8 +224,8 @@ void CheckOwnDateIsTaken(const std::string& rest, const std::string& pattern, co
 void CheckDateIsReplaced(const std::string& rest, const std::string& pattern, const std::string& date,
                          const DateContext& ctx)
 {
-    FUZZ_CHECK(EndsWith(rest, StripDate(date + rest, pattern, 0, ctx)));
-    FUZZ_CHECK(StartsWith(rest, StripDate(rest + date, pattern, 1, ctx)));
+    FUZZ_CHECK(EndsWith(rest, StripDate(date + rest, pattern, DatePlace::Start, ctx)));
+    FUZZ_CHECK(StartsWith(rest, StripDate(rest + date, pattern, DatePlace::End, ctx)));
 }
 
 } // namespace
@@ -248,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any string serves as a base name, the whole path included.
     CheckStrips(path, pattern, d, ctx);
     CheckOwnDateIsTaken(path, pattern, d, ctx);
-    FUZZ_CHECK(StripDate(path, pattern, position, ctx) == ModelStrip(path, d, elements, position == 0));
+    FUZZ_CHECK(StripDate(path, pattern, DatePlaceOf(position), ctx) == ModelStrip(path, d, elements, position == 0));
     if (valid) {
         CheckDateIsReplaced(path, pattern, d, ctx);
         if (DateTime before; DayBefore(clock.Now(), before)) {
@@ -257,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const std::string dated = MakeDatedName(path, pattern, position, ctx);
+    const std::string dated = MakeDatedName(path, pattern, DatePlaceOf(position), ctx);
     std::string base, ext;
     SplitName(path, base, ext);
     // The date text opens the dated name, or stands just before its extension.

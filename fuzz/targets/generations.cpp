@@ -86,17 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Never is a file left out in folder mode; of two matches only one can
     // be the other's generation.
-    HistoryType = (mode & 1) != 0;
-    DateAddPosition = (mode >> 1) & 1;
+    const DatingRule rule{(mode & 1) != 0, DatePlaceOf((mode >> 1) & 1), pattern};
     const std::vector<WildcardMatch> matches = {{"C:\\w\\" + name, (mode & 4) != 0}, {"C:\\w\\" + other, false}};
     const ExactNames names;
-    const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, names);
+    const std::vector<bool> earlier = EarlierGenerations(matches, rule, ctx, names);
     FUZZ_CHECK(earlier.size() == matches.size());
     FUZZ_CHECK(!(earlier[0] && earlier[1]));
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (HistoryType)
+        if (rule.dateFolder)
             FUZZ_CHECK(!earlier[i] || matches[i].isFolder);
     }
-    ResetSettings();
     return 0;
 }

@@ -87,18 +87,27 @@ public:
     }
 };
 
-class NoShell final : public Shell {
+// The settings ask nothing of the disk, the copy or the user.
+class NoFiles final : public FileSystem {
 public:
     std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
     bool MakeDirectory(const std::string&) override { return false; }
-    std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
+    void ListFolder(const std::string&, const EntryVisitor&) override {}
     bool CanReadFolder(const std::string&) override { return true; }
+    std::string FinalPath(const std::string&) override { return {}; }
+    bool RemoveEmptyFolder(const std::string&) override { return false; }
+};
+
+class NoCopier final : public Copier {
+public:
+    ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
     void SetDialogOwner(std::uintptr_t) override {}
     void WhileMeasuring() override {}
     void MeasuringDone() override {}
-    std::string FinalPath(const std::string&) override { return {}; }
-    bool RemoveEmptyFolder(const std::string&) override { return false; }
-    ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
+};
+
+class NoReporter final : public Reporter {
+public:
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}
 };
 
@@ -116,7 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const FormatSettings fs;
     static const NoClock clock;
-    static NoShell shell;
+    static NoFiles files;
+    static NoCopier copier;
+    static NoReporter reporter;
 
     fuzz::Input in(data, size);
     const int def = in.Int();
@@ -132,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (present & (1u << k))
             profiles.values[kKeys[k]] = stored[k];
     }
-    const System sys{{clock, fs}, shell, profiles, "C:\\Tomelo\\tomelo.exe"};
+    const System sys{{clock, fs}, files, copier, reporter, profiles, "C:\\Tomelo\\tomelo.exe"};
     ResetSettings();
     ReadSettings(sys);
 
@@ -151,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int position = DateAddPosition, y = NormalPosTop, x = NormalPosLeft;
     const std::string format = DateFormat;
     MemoryProfiles file;
-    const System writer{{clock, fs}, shell, file, sys.exeName};
+    const System writer{{clock, fs}, files, copier, reporter, file, sys.exeName};
     WriteSettings(writer);
     ResetSettings();
     ReadSettings(writer);

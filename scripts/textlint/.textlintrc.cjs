@@ -1,36 +1,54 @@
 // textlint's rules for the Japanese guide's sources (docs/src/*.txt), run by
-// ./test.sh. The two presets are on; the rules below are turned off one by
-// one because they do not fit a plain-text readme.
+// ./test.sh. The two presets are on, with the guide's own words (prh.yml);
+// the rules below are turned off or set one by one because they do not fit a
+// plain-text readme, and the allowlist lets through the few exact strings
+// that a rule would misread.
 module.exports = {
+  filters: {
+    allowlist: {
+      allow: [
+        // The licence and its disclaimer are the standard Japanese wording
+        // of the MIT License and stay word for word.
+        "/トメロはフリーソフトです。MIT License のもとで[\\s\\S]*?何らの責任も負わないものとします。/",
+        // The forbidden characters, as a list and as the program's message
+        // quotes them, the wildcards, a verbatim path's \\?\ and the format's
+        // quote marks named alone: a lone " and ? are characters here.
+        '\\ / : * ? " < > |',
+        '\\/:*?"<>|',
+        "* と ?",
+        "\\\\?\\",
+        `' か " で`,
+        `：" で囲んでも同じ`,
+        `外側の " は`,
+        // Pattern letters named alone: a/p gives p, the eras' letters.
+        "a/p（p）",
+        "（g、gg、e、ee）",
+        // The date text of a format is written as it is, with half-width
+        // brackets: (yyyy-mm-dd), (2026-03-05).
+        "/\\((?:yyyy-mm-dd|yyyymmdd|\\d{4}-\\d{2}-\\d{2}|\\d{8})\\)/",
+        // Notepad's encoding as Notepad shows it.
+        "UTF-8 (BOM 付き)",
+      ],
+    },
+  },
   rules: {
+    prh: { rulePaths: ["./prh.yml"] },
     "preset-ja-technical-writing": {
-      // The guide's paragraphs are one line each in their source, so a line
-      // is a paragraph, not a sentence; the length of a sentence is what
-      // counts, and the program's own messages, quoted word for word, are
-      // longer than 100 characters.
-      "sentence-length": false,
       // Plain text has no emphasis: 「」 quotes the words Windows shows and
       // ［］ the program's controls, which the rule counts as lists.
       "ja-no-mixed-period": false,
       // "A か B か" is how a choice between two is said (先頭に付けるか
       // 最後に付けるか); other doubled particles are still found.
       "no-doubled-joshi": { allow: ["か"] },
-      // The licence's standard wording and the lists of names (reserved
-      // names, t and tt's parts) need more commas than four.
-      "max-ten": { max: 6 },
-      // The format's pattern letters (g, e, m, d) stand alone on purpose.
-      "ja-unnatural-alphabet": false,
-      // The wildcards * and ?, and the forbidden characters \ / : * ? " < > |,
-      // are characters here, not punctuation: a lone ? and " are meant.
-      "no-exclamation-question-mark": false,
-      "no-unmatched-pair": false,
     },
     "preset-jtf-style": {
       // The guide sets a half-width word or number apart from Japanese with
       // one blank (Windows の, 60 文字), as the program's messages do, so
       // that a name or a path can be seen and copied in Notepad.
       "3.1.1.全角文字と半角文字の間": false,
-      // The header block and the tables align their columns with blanks.
+      // The same blank sets apart a name, a path or a format that happens to
+      // end or begin in Japanese (C:\Tools\トメロ, 議事録_0319.docx,
+      // hh時mm分, yyyy年).
       "3.1.2.全角文字どうし": false,
       // A plain-text readme indents with blanks, so a line may begin with
       // blanks before ［ or 「; and a half-width word stays set apart by a
@@ -45,10 +63,6 @@ module.exports = {
       "4.1.1.句点(。)": false,
       "1.2.1.句点(。)と読点(、)": false,
       "4.1.3.ピリオド(.)、カンマ(,)": false,
-      // The forbidden characters list a lone " ; Notepad's encoding
-      // 「UTF-8 (BOM 付き)」 is quoted as Notepad shows it.
-      "4.3.5.二重引用符": false,
-      "4.3.1.丸かっこ（）": false,
     },
   },
 };

@@ -8,7 +8,7 @@
 //   node scripts/wrap-guide/wrap.cjs [ROOT]           writes the shipped files
 //   node scripts/wrap-guide/wrap.cjs --check [ROOT]   fails when a shipped file
 //       is not the wrap of its source, or a line of it is too wide or ends
-//       inside a phrase; runs its own test first
+//       inside a phrase, a label or a listed word; runs its own test first
 // ROOT is the repository (by default the one that holds this script).
 "use strict";
 const fs = require("node:fs");
@@ -21,6 +21,12 @@ const kPairs = [
   ["docs/src/reference.txt", "docs/reference.txt"],
 ];
 const parser = loadDefaultJapaneseParser();
+// A label quoted in 「」 up to this long is read as one name (「その他の
+// オプションを確認」); a quoted message is longer and wraps like a sentence.
+const kLongestWholeLabel = 20;
+// Words that BudouX splits but a reader takes as one, and the forbidden
+// characters, which read as one list only on one line.
+const kWholeWords = ["みなされ", "読み書き", "その他", '\\ / : * ? " < > |'];
 
 // Notepad in a Japanese font: a character past ASCII is two columns wide,
 // a half-width katakana one (the guide test counts the same way).
@@ -44,20 +50,48 @@ function textIndent(line) {
   return m[0].length;
 }
 
+// The stretches of a paragraph (first and end, in characters) that no break
+// may fall inside: a control's label in ［］, a short label in 「」 (the
+// quote marks matched, so that 「…「送る」…」 is one label) and the listed
+// words.
+function wholeSpans(chars) {
+  const spans = [];
+  const open = { "［": [], "「": [] };
+  const opening = { "］": "［", "」": "「" };
+  chars.forEach((c, i) => {
+    if (c in open) open[c].push(i);
+    if (!(c in opening)) return;
+    const first = open[opening[c]].pop();
+    if (first === undefined) return;
+    if (c === "］" || i - first - 1 <= kLongestWholeLabel) spans.push({ first, end: i + 1 });
+  });
+  const text = chars.join("");
+  for (const word of kWholeWords) {
+    for (let at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+      const first = [...text.slice(0, at)].length;
+      spans.push({ first, end: first + [...word].length });
+    }
+  }
+  return spans;
+}
+
+// The whole stretch that a break before chars[at] would fall inside.
+function spanAround(spans, at) {
+  return spans.find((s) => s.first < at && at < s.end);
+}
+
 // A break between two lines is read back (by Notepad's reader and by the
 // guide test) as a blank exactly where a Latin character meets the break,
 // unless Japanese punctuation ends the line; a break is allowed only where
 // that gives the source's text back, where no closing mark begins a line
-// and no opening mark ends one, and outside a label in ［］.
-function breakAt(chars, at) {
-  // A control's label in ［］ stays on one line.
-  const before = chars.slice(0, at).join("");
-  if (before.lastIndexOf("［") > before.lastIndexOf("］")) return null;
+// and no opening mark ends one, and outside every whole stretch.
+function breakAt(chars, at, spans) {
   let end = at;
   let next = at;
   while (end > 0 && chars[end - 1] === " ") --end;
   while (next < chars.length && chars[next] === " ") ++next;
   if (end === 0 || next >= chars.length || next - end > 1) return null;
+  if (spanAround(spans, end) || spanAround(spans, next)) return null;
   const last = chars[end - 1];
   const first = chars[next];
   const blank = (isAscii(last) || isAscii(first)) && !"、。「（［".includes(last);
@@ -84,6 +118,7 @@ function wrapLine(line, where) {
   if (line.slice(indent).includes("  "))
     throw new Error(`${where}: a row of columns is wider than ${kWidth}: ${line}`);
   const bounds = phraseBounds(text);
+  const spans = wholeSpans(text);
   const out = [];
   let prefix = line.slice(0, indent);
   let start = 0;
@@ -94,7 +129,7 @@ function wrapLine(line, where) {
     for (let at = start + 1; at < text.length; ++at) {
       if (width(text.slice(start, at).join("").trimEnd()) > room()) break;
       if (!bounds.has(at)) continue;
-      const b = breakAt(text, at);
+      const b = breakAt(text, at, spans);
       if (b && b.end > start) best = b;
     }
     if (!best) {
@@ -104,7 +139,7 @@ function wrapLine(line, where) {
       while (phraseEnd < text.length && !bounds.has(phraseEnd)) ++phraseEnd;
       for (let at = start + 1; at < phraseEnd; ++at) {
         if (width(text.slice(start, at).join("")) > room()) break;
-        const b = breakAt(text, at);
+        const b = breakAt(text, at, spans);
         if (b) best = b;
       }
     }
@@ -143,6 +178,7 @@ function verifyBreaks(sourceText, shipped, name) {
     const indent = textIndent(line);
     const text = [...line.slice(indent)];
     const bounds = phraseBounds(text);
+    const spans = wholeSpans(text);
     const first = shipped[k] ?? "";
     if (!first.startsWith(line.slice(0, indent))) {
       problems.push(`${where}: is not line ${i + 1} of the source`);
@@ -153,18 +189,23 @@ function verifyBreaks(sourceText, shipped, name) {
     ++k;
     while (got.length < text.length && k < shipped.length && shipped[k].startsWith(" ".repeat(indent)) &&
            shipped[k].length > indent && shipped[k][indent] !== " ") {
-      const b = breakAt(text, got.length) || breakAt(text, got.length + 1);
       breaks.push({ at: got.length, line: k });
       if (text[got.length] === " ") got.push(" ");
       got = got.concat([...shipped[k].slice(indent)]);
       ++k;
-      void b;
     }
     if (got.join("") !== text.join("")) {
       problems.push(`${where}: does not give back line ${i + 1} of the source`);
       return;
     }
     for (const { at, line: l } of breaks) {
+      const whole = spanAround(spans, at);
+      if (whole) {
+        const stretch = text.slice(whole.first, whole.end).join("");
+        const shown = "［「".includes(stretch[0]) ? stretch : `「${stretch}」`;
+        problems.push(`${name}:${l}: ends inside ${shown}, which stays whole`);
+        continue;
+      }
       if (bounds.has(at) || bounds.has(at + (text[at] === " " ? 1 : 0))) continue;
       // Inside a phrase: allowed only when that phrase, from its start on
       // this line, cannot fit on the line.
@@ -185,7 +226,8 @@ function verifyBreaks(sourceText, shipped, name) {
 }
 
 // The check's own test: a wrap passes, and the same text with one line
-// ending inside a phrase, or one line too wide, fails.
+// ending inside a phrase, inside a short label or a listed word, or one line
+// too wide, fails.
 function selfTest() {
   const source =
     "  置き換えるときは、確認のダイアログが示すファイルを確かめてから答えてください。" +
@@ -206,6 +248,25 @@ function selfTest() {
   if (!problems.some((p) => p.includes("ends inside the phrase"))) fail(`a break inside a phrase passed: ${bad.join(" / ")}`);
   const wide = [good[0] + "あ".repeat(20), ...good.slice(1)];
   if (!verifyBreaks(source, wide, "wide").length) fail("a line too wide passed");
+  // Each sample puts a whole stretch across the line's end, where BudouX
+  // would break inside it: the wrap breaks before it, and a break inside
+  // it fails the check.
+  const filler = "コピーを作ります。".repeat(3);
+  for (const [sample, whole] of [
+    [`  ${filler}「その他のオプションを確認」の中にあります。\n`, "「その他のオプションを確認」"],
+    [`  ${filler}値は初期値とみなされます。\n`, "みなされ"],
+  ]) {
+    const text = [...sample.trimEnd().slice(2)];
+    const first = [...text.join("").slice(0, text.join("").indexOf(whole))].length;
+    const inside = [...phraseBounds(text)].filter((at) => at > first && at < first + [...whole].length);
+    if (!inside.length) fail(`BudouX no longer breaks inside ${whole}: the sample shows nothing`);
+    const wrapped = wrapText(sample, "self-test");
+    if (wrapped.length < 2 || !wrapped.some((l) => l.trimStart().startsWith(whole)))
+      fail(`the wrap does not keep ${whole} whole: ${wrapped.join(" / ")}`);
+    const broken = ["  " + text.slice(0, inside[0]).join(""), "  " + text.slice(inside[0]).join("")];
+    if (!verifyBreaks(sample, broken, "broken").some((p) => p.includes("stays whole")))
+      fail(`a break inside ${whole} passed: ${broken.join(" / ")}`);
+  }
 }
 
 // Whether ROOT's .gitattributes keeps a shipped file byte for byte (-text):

@@ -20,10 +20,8 @@ class BatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
         fake.clock.now = DateTime{2026, 12, 17, 10, 0, 0, 0};
     }
-    void TearDown() override { ResetSettings(); }
 
     void Lay(const std::string& folder, std::vector<MatchedEntry> entries)
     {
@@ -31,24 +29,24 @@ protected:
     }
     std::vector<std::string> Expand(const std::string& argument, const std::string& pattern)
     {
-        return ExpandArgument(argument, pattern, names, fake.system);
+        return ExpandArgument(argument, WithPattern(rule, pattern), names, fake.system);
     }
     void Date(const std::vector<std::string>& items, const std::string& pattern, bool stop = false)
     {
         stop_ = stop;
-        DateItems(items, pattern, fake.system, names, stop_);
+        DateItems(items, WithPattern(rule, pattern), fake.system, names, stop_);
     }
     std::vector<std::string> Destinations() const
     {
         std::vector<std::string> to;
-        for (const ShellRequest& r : fake.shell.requests)
+        for (const ShellRequest& r : fake.copier.requests)
             to.push_back(r.to.substr(0, r.to.find('\0')));
         return to;
     }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& m : fake.shell.messages)
+        for (const auto& m : fake.reporter.messages)
             texts.push_back(m.text);
         return texts;
     }
@@ -56,6 +54,7 @@ protected:
     FakeSystem fake;
     FakeFileNames names;
     bool stop_ = false;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(BatchTest, AWildcardStandsForWhatAUserMeansSortedIgnoringCase)
@@ -68,7 +67,7 @@ TEST_F(BatchTest, AWildcardStandsForWhatAUserMeansSortedIgnoringCase)
     names.currentFolder = "C:\\w\\";
     EXPECT_EQ(Expand("*.doc", "yyyy-mm-dd"), std::vector<std::string>{"C:\\w\\c.doc"});
     EXPECT_EQ(Expand("plain.txt", "yyyy-mm-dd"), std::vector<std::string>{"plain.txt"});
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
@@ -79,6 +78,7 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
         const char* argument;
         std::vector<std::string> items;
         const char* sentence;   // nothing said when empty
+        const char* named = nullptr;   // what the message names, where not the argument
     };
     const Case cases[] = {
         {false, {{"a.txt"}}, "C:\\w\\*.none", {}, kNoMatchSentence},
@@ -93,21 +93,21 @@ TEST_F(BatchTest, WhatAWildcardLeavesOutIsSaidNamingTheArgument)
         {false, {{"report.doc"}, {"report2026-12-16.doc"}}, "C:\\w\\*.doc", {"C:\\w\\report.doc"}, ""},
         // A name that is not valid UTF-16 is named, and the others go on.
         {false, {{"x\xEF\xBF\xBD.txt", false, false, false}, {"y.txt"}}, "C:\\w\\*.txt", {"C:\\w\\y.txt"},
-         kInvalidNameSentence},
+         kInvalidNameSentence, "C:\\w\\x\xEF\xBF\xBD.txt"},
     };
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        DateAddPosition = 1;
-        fake.shell.messages.clear();
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlaceOf(1);
+        fake.reporter.messages.clear();
         Lay("C:\\w\\", c.entries);
         EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), c.items) << c.argument;
         if (*c.sentence == '\0') {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.argument;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.argument;
             continue;
         }
-        ASSERT_EQ(fake.shell.messages.size(), 1u) << c.argument;
-        EXPECT_EQ(fake.shell.messages[0].text.substr(0, std::string(c.sentence).size()), c.sentence);
-        EXPECT_EQ(fake.shell.messages[0].caption, kCaption);
+        ASSERT_EQ(fake.reporter.messages.size(), 1u) << c.argument;
+        EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(c.sentence, c.named ? c.named : c.argument));
+        EXPECT_EQ(fake.reporter.messages[0].caption, kCaption);
     }
 }
 
@@ -116,27 +116,27 @@ TEST_F(BatchTest, AWildcardInADrivesOrASharesRootTakesItsFilesAndNoFolder)
     struct Case { const char* folder; const char* argument; };
     const Case cases[] = {{"C:\\", "C:\\*"}, {"\\\\server\\share\\", "\\\\server\\share\\*"}};
     for (const Case& c : cases) {
-        fake.shell.messages.clear();
+        fake.reporter.messages.clear();
         Lay(c.folder, {{"Program Files", true}, {"Windows", true}, {"notes.txt"}});
         EXPECT_EQ(Expand(c.argument, "yyyy-mm-dd"), std::vector<std::string>{std::string(c.folder) + "notes.txt"});
         EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, c.argument)});
     }
     // Only folders: said once, nothing copied.
-    fake.shell.messages.clear();
+    fake.reporter.messages.clear();
     Lay("C:\\", {{"Users", true}});
     EXPECT_TRUE(Expand("C:\\U*", "yyyy-mm-dd").empty());
     EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kRootFoldersSentence, "C:\\U*")});
     // A folder below the root is the user's to take by a wildcard.
-    fake.shell.messages.clear();
+    fake.reporter.messages.clear();
     Lay("C:\\Users\\", {{"me", true}});
     EXPECT_EQ(Expand("C:\\Users\\*", "yyyy-mm-dd"), std::vector<std::string>{"C:\\Users\\me"});
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNamed)
 {
-    HistoryType = false;
-    DateAddPosition = 0;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(0);
     struct Case {
         std::vector<std::string> items;
         std::vector<std::string> copies;
@@ -156,20 +156,20 @@ TEST_F(BatchTest, ItemsWhoseCopiesMeetAreDatedOnceTheOriginalFirstAndTheOthersNa
         {{"C:\\d\\a.doc", "C:\\e\\a.doc"}, {"C:\\d\\20261217a.doc", "C:\\e\\20261217a.doc"}, {}},
     };
     for (const Case& c : cases) {
-        fake.shell.requests.clear();
-        fake.shell.messages.clear();
+        fake.copier.requests.clear();
+        fake.reporter.messages.clear();
         Date(c.items, "yyyymmdd");
         EXPECT_EQ(Destinations(), c.copies) << c.items[0];
         if (c.named.empty()) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.items[0];
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.items[0];
             continue;
         }
-        ASSERT_EQ(fake.shell.messages.size(), 1u);
+        ASSERT_EQ(fake.reporter.messages.size(), 1u);
         std::string expected = std::string(kMeetingSentence) + "\n";
         for (const std::string& line : c.named)
             expected += "\n" + line;
-        EXPECT_EQ(fake.shell.messages[0].text, expected);
-        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
+        EXPECT_EQ(fake.reporter.messages[0].text, expected);
+        EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
     }
 }
 
@@ -206,16 +206,35 @@ private:
 
 TEST_F(BatchTest, ABatchStartedBeforeMidnightDatesEveryItemWithThatDay)
 {
-    HistoryType = true;
+    rule.dateFolder = true;
     const TickingClock clock(DateTime{2026, 12, 17, 23, 58, 0, 0});
-    const System sys{{clock, fake.formatSettings}, fake.shell, fake.profiles, ""};
-    fake.shell.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
+    const System sys{{clock, fake.formatSettings}, fake.files, fake.copier, fake.reporter, fake.profiles, ""};
+    fake.files.files = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
     Lay("C:\\d\\", {{"a.txt"}, {"b.txt"}, {"c.txt"}});
     LongNameFinderStub finder;
     const bool stop = false;
-    RunBatch({"C:\\d\\*.txt"}, "yyyymmdd'_'hhnn", sys, names, finder, stop);
+    RunBatch({"C:\\d\\*.txt"}, WithPattern(rule, "yyyymmdd'_'hhnn"), sys, names, finder, stop);
     EXPECT_EQ(Destinations(), (std::vector<std::string>{"C:\\d\\20261217_2358", "C:\\d\\20261217_2358",
                                                         "C:\\d\\20261217_2358"}));
+}
+
+TEST_F(BatchTest, EveryWildcardIsExpandedBeforeAnythingIsCopied)
+{
+    // One disk behind the names and the copy: a copy made by the first
+    // argument would be a match of the second, were the second expanded
+    // after it.
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    fake.copier.copiesLand = true;
+    fake.files.folders = {"C:\\w"};
+    fake.files.files = {"C:\\w\\a.txt", "C:\\w\\b.txt"};
+    names.disk = &fake.files;
+    LongNameFinderStub finder;
+    const bool stop = false;
+    RunBatch({"C:\\w\\*.txt", "C:\\w\\*2026*", "C:\\w\\*.txt"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names,
+             finder, stop);
+    EXPECT_EQ(Destinations(), (std::vector<std::string>{"C:\\w\\a2026-12-17.txt", "C:\\w\\b2026-12-17.txt"}));
+    EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kNoMatchSentence, "C:\\w\\*2026*")});
 }
 
 TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
@@ -223,21 +242,21 @@ TEST_F(BatchTest, AFormatThatMakesNoNameIsSaidOnceAndNothingIsMade)
     struct Case { bool folderMode; const char* pattern; };
     const Case cases[] = {{true, "'NUL'"}, {true, "'..'"}, {false, "yyyy'/'mm"}, {true, "''"}};
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        fake.shell.messages.clear();
+        rule.dateFolder = c.folderMode;
+        fake.reporter.messages.clear();
         LongNameFinderStub finder;
         const bool stop = false;
-        RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, c.pattern, fake.system, names, finder, stop);
+        RunBatch({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, WithPattern(rule, c.pattern), fake.system, names, finder, stop);
         EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kUnusableFormatSentence, c.pattern)}) << c.pattern;
-        EXPECT_TRUE(fake.shell.requests.empty());
-        EXPECT_TRUE(fake.shell.madeDirectories.empty());
+        EXPECT_TRUE(fake.copier.requests.empty());
+        EXPECT_TRUE(fake.files.madeDirectories.empty());
     }
 }
 
 TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     struct Case { ShellResult first; std::size_t requests; };
     const Case cases[] = {
         {{1223, true}, 1},   // ERROR_CANCELLED
@@ -246,17 +265,17 @@ TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
         {{0x71, false}, 3},  // a failure of one item
     };
     for (const Case& c : cases) {
-        fake.shell.requests.clear();
-        fake.shell.results = {c.first};
+        fake.copier.requests.clear();
+        fake.copier.results = {c.first};
         Date({"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"}, "yyyymmdd");
-        EXPECT_EQ(fake.shell.requests.size(), c.requests) << c.first.code;
+        EXPECT_EQ(fake.copier.requests.size(), c.requests) << c.first.code;
     }
 }
 
 TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHand)
 {
     Date({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "yyyymmdd", true);
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
 TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShell)
@@ -273,14 +292,14 @@ TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShel
     for (const Case& c : cases) {
         names.elevated = c.elevated;
         names.missingDrives = std::string(c.missing) + (*c.missing ? std::string(1, static_cast<char>(c.missing[0] + 32)) : "");
-        fake.shell.requests.clear();
-        fake.shell.messages.clear();
+        fake.copier.requests.clear();
+        fake.reporter.messages.clear();
         Date({c.item}, "yyyymmdd");
-        EXPECT_EQ(fake.shell.requests.empty(), c.refused) << c.item << " " << c.elevated;
+        EXPECT_EQ(fake.copier.requests.empty(), c.refused) << c.item << " " << c.elevated;
         if (c.refused) {
             EXPECT_EQ(Texts(), std::vector<std::string>{PathMessage(kElevatedDriveSentence, c.item)});
         } else {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.item;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.item;
         }
     }
 }

@@ -9,20 +9,22 @@
 
 namespace {
 
+// A folder proj holding a.txt, and a file report.doc, in C:\work.
+void LayOutWork(FakeSystem& fake)
+{
+    fake.files.folders.insert("C:\\work");
+    fake.files.folders.insert("C:\\work\\proj");
+    fake.files.listings["C:\\work\\proj"] = {{"a.txt", false}};
+    fake.files.files.insert("C:\\work\\report.doc");
+    fake.copier.copiesLand = true;
+}
+
 class CopyDestinations : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetSettings();
-        fake.shell.folders.insert("C:\\work");
-        fake.shell.folders.insert("C:\\work\\proj");
-        fake.shell.listings["C:\\work\\proj"] = {{"a.txt", false}};
-        fake.shell.files.insert("C:\\work\\report.doc");
-        fake.shell.copiesLand = true;
-    }
-    void TearDown() override { ResetSettings(); }
+    void SetUp() override { LayOutWork(fake); }
 
     FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoIt)
@@ -41,48 +43,62 @@ TEST_F(CopyDestinations, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoI
         {false, "C:\\work\\proj2004-02-14", "C:\\work\\proj\\*", "C:\\work\\proj2004-02-14"},
     };
     for (const Case& c : cases) {
-        HistoryType = c.folderMode;
-        DateAddPosition = 1;
-        fake.shell.requests.clear();
-        fake.shell.folders.insert(c.firstCopy);
-        ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-        ASSERT_EQ(fake.shell.requests.size(), 1u) << c.firstCopy;
-        EXPECT_EQ(fake.shell.requests[0].from, ShellList(c.from));
-        EXPECT_EQ(fake.shell.requests[0].to, ShellList(c.to));
-        EXPECT_TRUE(fake.shell.messages.empty());
+        // Each row on a disk of its own: no row's first copy is another's.
+        FakeSystem run;
+        LayOutWork(run);
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlace::End;
+        run.files.folders.insert(c.firstCopy);
+        ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), run.system);
+        ASSERT_EQ(run.copier.requests.size(), 1u) << c.firstCopy;
+        EXPECT_EQ(run.copier.requests[0].from, ShellList(c.from));
+        EXPECT_EQ(run.copier.requests[0].to, ShellList(c.to));
+        EXPECT_TRUE(run.reporter.messages.empty());
     }
 }
 
 TEST_F(CopyDestinations, AFolderDatedForTheFirstTimeInFileNameModeIsCopiedWhole)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-    ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\proj"));
-    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\proj2004-02-14"));
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests[0].from, ShellList("C:\\work\\proj"));
+    EXPECT_EQ(fake.copier.requests[0].to, ShellList("C:\\work\\proj2004-02-14"));
 }
 
 TEST_F(CopyDestinations, AnEmptyFolderDatedAgainHasNothingToAdd)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    fake.shell.listings["C:\\work\\proj"] = {};
-    fake.shell.folders.insert("C:\\work\\proj2004-02-14");
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.requests.empty());
-    EXPECT_TRUE(fake.shell.messages.empty());
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    fake.files.listings["C:\\work\\proj"] = {};
+    fake.files.folders.insert("C:\\work\\proj2004-02-14");
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.copier.requests.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
+}
+
+TEST_F(CopyDestinations, AFolderDatedAgainIsReadOnlyToItsFirstEntryToKnowThatItHoldsOne)
+{
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    fake.files.listings["C:\\work\\proj"] = {{"a.txt"}, {"b.txt"}, {"c.txt"}};
+    fake.files.folders.insert("C:\\work\\proj2004-02-14");
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    // The measure reads all three; whether it is empty, one.
+    EXPECT_EQ(fake.files.entriesHanded, 3u + 1u);
 }
 
 TEST_F(CopyDestinations, AFileDatedTwiceIsNamedInFullSoThatTheShellAsks)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    fake.shell.files.insert("C:\\work\\report2004-02-14.doc");
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from, ShellList("C:\\work\\report.doc"));
-    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\work\\report2004-02-14.doc"));
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    fake.files.files.insert("C:\\work\\report2004-02-14.doc");
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests[0].from, ShellList("C:\\work\\report.doc"));
+    EXPECT_EQ(fake.copier.requests[0].to, ShellList("C:\\work\\report2004-02-14.doc"));
 }
 
 TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
@@ -102,36 +118,36 @@ TEST_F(CopyDestinations, ADateFolderMadeForACopyThatDidNotHappenIsRemovedAgain)
     };
     for (const Case& c : cases) {
         FakeSystem run;
-        run.shell.copiesLand = true;
-        run.shell.folders.insert("C:\\work");
-        run.shell.files.insert("C:\\work\\report.doc");
+        run.copier.copiesLand = true;
+        run.files.folders.insert("C:\\work");
+        run.files.files.insert("C:\\work\\report.doc");
         if (c.folderWasThere)
-            run.shell.folders.insert("C:\\work\\2004-02-14");
-        run.shell.results = {c.result};
-        ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", run.system);
+            run.files.folders.insert("C:\\work\\2004-02-14");
+        run.copier.results = {c.result};
+        ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), run.system);
         const std::vector<std::string> none;
-        EXPECT_EQ(run.shell.removedFolders, c.removed ? std::vector<std::string>{"C:\\work\\2004-02-14"} : none)
+        EXPECT_EQ(run.files.removedFolders, c.removed ? std::vector<std::string>{"C:\\work\\2004-02-14"} : none)
             << c.result.code << " " << c.result.aborted << " " << c.folderWasThere;
     }
 }
 
 TEST_F(CopyDestinations, AnExceptionFromTheShellLeavesNoDateFolderEither)
 {
-    fake.shell.throwOnFileOperation = true;
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"});
+    fake.copier.throwOnFileOperation = true;
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.files.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"});
 }
 
 TEST_F(CopyDestinations, ABatchMakesAgainADateFolderThatACancelledCopyRemoved)
 {
-    fake.shell.files.insert("C:\\work\\b.txt");
-    fake.shell.results = {{0, true}};   // the first copy is cancelled
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    ProcessItem("C:\\work\\b.txt", "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
-    ASSERT_EQ(fake.shell.requests.size(), 2u);
-    EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\work\\2004-02-14"));
-    EXPECT_EQ(fake.shell.removedFolders.size(), 1u);
+    fake.files.files.insert("C:\\work\\b.txt");
+    fake.copier.results = {{0, true}};   // the first copy is cancelled
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ProcessItem("C:\\work\\b.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.files.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
+    ASSERT_EQ(fake.copier.requests.size(), 2u);
+    EXPECT_EQ(fake.copier.requests[1].to, ShellList("C:\\work\\2004-02-14"));
+    EXPECT_EQ(fake.files.removedFolders.size(), 1u);
 }
 
 } // namespace
@@ -142,23 +158,23 @@ class CopyChecks : public CopyDestinations {};
 
 TEST_F(CopyChecks, ADateFolderGoneBetweenTwoItemsIsMadeAgainNeverTakenForAName)
 {
-    fake.shell.files.insert("C:\\work\\b.txt");
+    fake.files.files.insert("C:\\work\\b.txt");
     // Deleted (or removed as empty by another run) while the first item's
     // question was up.
-    fake.shell.onRequest = [](FakeShell& shell) { shell.folders.erase("C:\\work\\2004-02-14"); };
+    fake.copier.onRequest = [](FakeFileSystem& disk) { disk.folders.erase("C:\\work\\2004-02-14"); };
     const bool stop = false;
     FakeFileNames names;
-    DateItems({"C:\\work\\report.doc", "C:\\work\\b.txt"}, "yyyy-mm-dd", fake.system, names, stop);
-    EXPECT_EQ(fake.shell.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
-    ASSERT_EQ(fake.shell.requests.size(), 2u);
-    for (const ShellRequest& request : fake.shell.requests)
+    DateItems({"C:\\work\\report.doc", "C:\\work\\b.txt"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names, stop);
+    EXPECT_EQ(fake.files.madeDirectories, (std::vector<std::string>{"C:\\work\\2004-02-14", "C:\\work\\2004-02-14"}));
+    ASSERT_EQ(fake.copier.requests.size(), 2u);
+    for (const ShellRequest& request : fake.copier.requests)
         EXPECT_EQ(request.to, ShellList("C:\\work\\2004-02-14"));
 }
 
 TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     struct Case {
         const char* item;
         bool thereIsFolder;   // what holds the dated name already
@@ -174,39 +190,39 @@ TEST_F(CopyChecks, AFileOntoAFolderOrAFolderOntoAFileIsRefusedNamingTheDatedName
     };
     for (const Case& c : cases) {
         FakeSystem fresh;
-        fresh.shell.folders = fake.shell.folders;
-        fresh.shell.files = fake.shell.files;
-        fresh.shell.listings = fake.shell.listings;
-        (c.thereIsFolder ? fresh.shell.folders : fresh.shell.files).insert(c.there);
-        ProcessItem(c.item, "yyyy-mm-dd", fresh.system);
+        fresh.files.folders = fake.files.folders;
+        fresh.files.files = fake.files.files;
+        fresh.files.listings = fake.files.listings;
+        (c.thereIsFolder ? fresh.files.folders : fresh.files.files).insert(c.there);
+        ProcessItem(c.item, WithPattern(rule, "yyyy-mm-dd"), fresh.system);
         if (*c.sentence == '\0') {
-            EXPECT_EQ(fresh.shell.requests.size(), 1u) << c.item;
-            EXPECT_TRUE(fresh.shell.messages.empty()) << c.item;
+            EXPECT_EQ(fresh.copier.requests.size(), 1u) << c.item;
+            EXPECT_TRUE(fresh.reporter.messages.empty()) << c.item;
             continue;
         }
-        EXPECT_TRUE(fresh.shell.requests.empty()) << c.item;
-        ASSERT_EQ(fresh.shell.messages.size(), 1u) << c.item;
-        EXPECT_EQ(fresh.shell.messages[0].text, PathMessage(c.sentence, c.there));
+        EXPECT_TRUE(fresh.copier.requests.empty()) << c.item;
+        ASSERT_EQ(fresh.reporter.messages.size(), 1u) << c.item;
+        EXPECT_EQ(fresh.reporter.messages[0].text, PathMessage(c.sentence, c.there));
     }
 }
 
 TEST_F(CopyChecks, AFoldersSecondCopyOfAFolderThatCannotBeReadIsSaidAnEmptyOneIsNothing)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    fake.shell.folders.insert("C:\\work\\proj2004-02-14");
-    fake.shell.unreadable.insert("C:\\work\\proj");
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.requests.empty());
-    ASSERT_EQ(fake.shell.messages.size(), 1u);
-    EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kUnreadableFolderSentence, "C:\\work\\proj"));
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    fake.files.folders.insert("C:\\work\\proj2004-02-14");
+    fake.files.unreadable.insert("C:\\work\\proj");
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.copier.requests.empty());
+    ASSERT_EQ(fake.reporter.messages.size(), 1u);
+    EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(kUnreadableFolderSentence, "C:\\work\\proj"));
 
-    fake.shell.messages.clear();
-    fake.shell.unreadable.clear();
-    fake.shell.listings["C:\\work\\proj"].clear();
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.requests.empty());
-    EXPECT_TRUE(fake.shell.messages.empty());
+    fake.reporter.messages.clear();
+    fake.files.unreadable.clear();
+    fake.files.listings["C:\\work\\proj"].clear();
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.copier.requests.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(CopyChecks, ADateFolderThisItemMadeIsRemovedWhileEmptyWhateverTheShellSays)
@@ -214,36 +230,39 @@ TEST_F(CopyChecks, ADateFolderThisItemMadeIsRemovedWhileEmptyWhateverTheShellSay
     // Wine says success for a source that another program holds open.
     for (const ShellResult result : {ShellResult{0, false}, ShellResult{0x71, false}, ShellResult{0, true}}) {
         FakeSystem fresh;
-        fresh.shell.folders = fake.shell.folders;
-        fresh.shell.files = fake.shell.files;
-        fresh.shell.results = {result};
+        fresh.files.folders = fake.files.folders;
+        fresh.files.files = fake.files.files;
+        fresh.copier.results = {result};
 
-        ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fresh.system);
-        EXPECT_EQ(fresh.shell.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"}) << result.code;
+        ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fresh.system);
+        EXPECT_EQ(fresh.files.removedFolders, std::vector<std::string>{"C:\\work\\2004-02-14"}) << result.code;
     }
     // One that was there before is never touched.
-    fake.shell.folders.insert("C:\\work\\2004-02-14");
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.removedFolders.empty());
+    fake.files.folders.insert("C:\\work\\2004-02-14");
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.files.removedFolders.empty());
 }
 
 } // namespace
 
 namespace {
 
-TEST_F(CopyChecks, AFoldersMeasureLetsTheWindowsAnswerAtEachFolderAndEndsOnceBeforeTheCopy)
+TEST_F(CopyChecks, AFoldersMeasureLetsTheWindowsAnswerAtEachFolderAndEachEntryAndEndsOnceBeforeTheCopy)
 {
-    fake.shell.folders.insert("C:\\work\\proj\\a");
-    fake.shell.folders.insert("C:\\work\\proj\\b");
-    fake.shell.listings["C:\\work\\proj"] = {{"a", true}, {"b", true}, {"x.txt", false}};
-    fake.shell.listings["C:\\work\\proj\\a"] = {{"y.txt", false}};
-    ProcessItem("C:\\work\\proj", "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.measuringCalls, 3);   // proj, a and b
-    EXPECT_EQ(fake.shell.measuringDone, 1);
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    fake.files.folders.insert("C:\\work\\proj\\a");
+    fake.files.folders.insert("C:\\work\\proj\\b");
+    fake.files.listings["C:\\work\\proj"] = {{"a", true}, {"b", true}, {"x.txt", false}};
+    fake.files.listings["C:\\work\\proj\\a"] = {{"y.txt", false}};
+    ProcessItem("C:\\work\\proj", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    // proj, a and b, and each of the four entries inside them: a folder of
+    // many entries keeps the windows answering too.
+    EXPECT_EQ(fake.copier.measuringCalls, 7);
+    EXPECT_EQ(fake.files.entriesHanded, 4u);
+    EXPECT_EQ(fake.copier.measuringDone, 1);
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
     // A file is not measured: nothing to answer meanwhile.
-    ProcessItem("C:\\work\\report.doc", "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.measuringCalls, 3);
+    ProcessItem("C:\\work\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.copier.measuringCalls, 7);
 }
 
 } // namespace

@@ -12,15 +12,13 @@ class CopyEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        fake.shell.folders.insert("C:\\Docs\\");
+        fake.files.folders.insert("C:\\Docs\\");
     }
-    void TearDown() override { ResetSettings(); }
 
     void ExpectOneCopy(const std::string& from, const std::string& to)
     {
-        ASSERT_EQ(fake.shell.requests.size(), 1u);
-        const ShellRequest& r = fake.shell.requests[0];
+        ASSERT_EQ(fake.copier.requests.size(), 1u);
+        const ShellRequest& r = fake.copier.requests[0];
         EXPECT_EQ(r.function, kFoCopy);
         EXPECT_EQ(r.flags, kFofAllowUndo);
         EXPECT_EQ(r.from, ShellList(from));
@@ -28,96 +26,103 @@ protected:
     }
 
     FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(CopyEngineTest, FolderModeMakesTheMissingDateFolderThenCopiesIntoIt)
 {
-    HistoryType = true;
-    fake.shell.files.insert("C:\\Docs\\report.doc");
-    ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{"C:\\Docs\\2004-02-14"});
+    rule.dateFolder = true;
+    fake.files.files.insert("C:\\Docs\\report.doc");
+    ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.files.madeDirectories, std::vector<std::string>{"C:\\Docs\\2004-02-14"});
     // The folder itself is the destination: the shell puts the item in it.
     ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14");
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(CopyEngineTest, FolderModeLeavesAnExistingDateFolderAlone)
 {
-    fake.shell.folders.insert("C:\\Docs\\2004-02-14");
-    ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.madeDirectories.empty());
+    fake.files.files.insert("C:\\Docs\\report.doc");
+    fake.files.folders.insert("C:\\Docs\\2004-02-14");
+    ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.files.madeDirectories.empty());
     ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14");
 }
 
 TEST_F(CopyEngineTest, FolderModeWithAFileInTheWayStillAsksTheShell)
 {
-    fake.shell.files.insert("C:\\Docs\\2004-02-14");
-    ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
+    fake.files.files.insert("C:\\Docs\\2004-02-14");
+    ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
     // Named in full, so that the shell fails rather than replace that file.
     ExpectOneCopy("C:\\Docs\\report.doc", "C:\\Docs\\2004-02-14\\report.doc");
 }
 
 TEST_F(CopyEngineTest, FileNameModePutsTheDateAtTheChosenEnd)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::pair<int, const char*> cases[] = {{0, "C:\\Docs\\2004-02-14report.doc"},
                                                  {1, "C:\\Docs\\report2004-02-14.doc"}};
     for (const auto& [position, to] : cases) {
-        fake.shell.requests.clear();
-        DateAddPosition = position;
-        ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system);
+        fake.copier.requests.clear();
+        rule.place = DatePlaceOf(position);
+        ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system);
         ExpectOneCopy("C:\\Docs\\report.doc", to);
     }
-    EXPECT_TRUE(fake.shell.madeDirectories.empty());
+    EXPECT_TRUE(fake.files.madeDirectories.empty());
 }
 
 TEST_F(CopyEngineTest, SameNameIsRefusedWithTheMessage)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::pair<int, const char*> cases[] = {{0, "2004-02-14report.doc"}, {1, "report2004-02-14.doc"}};
     for (const auto& [position, name] : cases) {
-        fake.shell.messages.clear();
-        DateAddPosition = position;
-        ProcessItem(std::string("C:\\Docs\\") + name, "yyyy-mm-dd", fake.system);
-        EXPECT_TRUE(fake.shell.requests.empty());
-        ASSERT_EQ(fake.shell.messages.size(), 1u);
-        EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
-        EXPECT_EQ(fake.shell.messages[0].text, std::string("日付を付けた場合も同一ファイル名 \"") + name +
+        fake.reporter.messages.clear();
+        rule.place = DatePlaceOf(position);
+        ProcessItem(std::string("C:\\Docs\\") + name, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+        EXPECT_TRUE(fake.copier.requests.empty());
+        ASSERT_EQ(fake.reporter.messages.size(), 1u);
+        EXPECT_EQ(fake.reporter.messages[0].caption, "トメロ");
+        EXPECT_EQ(fake.reporter.messages[0].text, std::string("日付を付けた場合も同一ファイル名 \"") + name +
                                                    "\" となる為、コピーを作成できませんでした。");
-        EXPECT_EQ(fake.shell.messages[0].flags, 0x30u);
+        EXPECT_EQ(fake.reporter.messages[0].flags, 0x30u);
     }
 }
 
 TEST_F(CopyEngineTest, NamesThatDifferOnlyInCaseAreNotTheSame)
 {
-    HistoryType = false;
-    DateAddPosition = 0;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(0);
     // "FEB-14" is not today's "Feb-14": nothing is stripped and the copy is made.
-    ProcessItem("C:\\Docs\\FEB-14report.doc", "mmm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.messages.empty());
+    ProcessItem("C:\\Docs\\FEB-14report.doc", WithPattern(rule, "mmm-dd"), fake.system);
+    EXPECT_TRUE(fake.reporter.messages.empty());
     ExpectOneCopy("C:\\Docs\\FEB-14report.doc", "C:\\Docs\\Feb-14FEB-14report.doc");
 }
 
 TEST_F(CopyEngineTest, FolderItemInFileNameModeIsDatedLikeAFile)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
-    ProcessItem("C:\\Docs\\Project.old", "yyyy-mm-dd", fake.system);
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
+    // A folder whose name has a dot: what follows it is kept at the end, as
+    // a file's extension is.
+    fake.files.folders.insert("C:\\Docs\\Project.old");
+    fake.files.listings["C:\\Docs\\Project.old"] = {{"plan.txt"}};
+    ProcessItem("C:\\Docs\\Project.old", WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.reporter.messages.empty());
     ExpectOneCopy("C:\\Docs\\Project.old", "C:\\Docs\\Project2004-02-14.old");
 }
 
 TEST_F(CopyEngineTest, LongPathsReachTheShellWhole)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     for (size_t length : {200u, 249u}) {   // the dated name is ten longer
-        fake.shell.requests.clear();
+        fake.copier.requests.clear();
         const std::string dir = "C:\\Docs\\";
         const std::string path = dir + std::string(length - dir.size() - 4, 'a') + ".txt";
         ASSERT_EQ(path.size(), length);
-        ProcessItem(path, "yyyy-mm-dd", fake.system);
-        ASSERT_EQ(fake.shell.requests.size(), 1u) << length;
-        EXPECT_EQ(fake.shell.requests[0].from, ShellList(path)) << length;
-        EXPECT_EQ(fake.shell.requests[0].to.size(), length + 10 + 2) << length;
+        ProcessItem(path, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+        ASSERT_EQ(fake.copier.requests.size(), 1u) << length;
+        EXPECT_EQ(fake.copier.requests[0].from, ShellList(path)) << length;
+        EXPECT_EQ(fake.copier.requests[0].to.size(), length + 10 + 2) << length;
     }
 }
 
@@ -133,42 +138,42 @@ protected:
     // The one message of a refusal, and nothing made or copied.
     void ExpectRefused(const std::string& naming)
     {
-        EXPECT_TRUE(fake.shell.requests.empty());
-        EXPECT_TRUE(fake.shell.madeDirectories.empty());
-        ASSERT_EQ(fake.shell.messages.size(), 1u);
-        EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kTooLongSentence, naming));
-        EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
-        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
+        EXPECT_TRUE(fake.copier.requests.empty());
+        EXPECT_TRUE(fake.files.madeDirectories.empty());
+        ASSERT_EQ(fake.reporter.messages.size(), 1u);
+        EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(kTooLongSentence, naming));
+        EXPECT_EQ(fake.reporter.messages[0].caption, "トメロ");
+        EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
     }
 };
 
 TEST_F(PathLimitTest, FileNameModeTakesADestinationUpTo259Units)
 {
-    HistoryType = false;
-    DateAddPosition = 0;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(0);
     // The dated name adds the ten units of 2004-02-14.
     const std::string fits = FolderOfLength(240) + std::string(5, 'f') + ".txt";   // 249 -> 259
-    ProcessItem(fits, "yyyy-mm-dd", fake.system);
+    ProcessItem(fits, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectOneCopy(fits, FolderOfLength(240) + "2004-02-14fffff.txt");
-    EXPECT_TRUE(fake.shell.messages.empty());
+    EXPECT_TRUE(fake.reporter.messages.empty());
 
-    fake.shell.requests.clear();
+    fake.copier.requests.clear();
     const std::string over = FolderOfLength(240) + std::string(6, 'f') + ".txt";   // 250 -> 260
-    ProcessItem(over, "yyyy-mm-dd", fake.system);
+    ProcessItem(over, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectRefused(FolderOfLength(240) + "2004-02-14ffffff.txt");
 }
 
 TEST_F(PathLimitTest, FolderModeMakesADateFolderUpTo247Units)
 {
     const std::string fits = FolderOfLength(237) + "a.txt";   // date folder of 247
-    fake.shell.files.insert(fits);
-    ProcessItem(fits, "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.madeDirectories, std::vector<std::string>{FolderOfLength(237) + "2004-02-14"});
+    fake.files.files.insert(fits);
+    ProcessItem(fits, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.files.madeDirectories, std::vector<std::string>{FolderOfLength(237) + "2004-02-14"});
     ExpectOneCopy(fits, FolderOfLength(237) + "2004-02-14");
 
-    fake.shell.requests.clear();
-    fake.shell.madeDirectories.clear();
-    ProcessItem(FolderOfLength(238) + "a.txt", "yyyy-mm-dd", fake.system);   // 248
+    fake.copier.requests.clear();
+    fake.files.madeDirectories.clear();
+    ProcessItem(FolderOfLength(238) + "a.txt", WithPattern(rule, "yyyy-mm-dd"), fake.system);   // 248
     ExpectRefused(FolderOfLength(238) + "2004-02-14");
 }
 
@@ -176,7 +181,7 @@ TEST_F(PathLimitTest, FolderModeRefusesADestinationOf260Units)
 {
     // The date folder fits, the copy inside it does not.
     const std::string item = FolderOfLength(200) + std::string(49, 'f');   // 249 + 11 -> 260
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectRefused(FolderOfLength(200) + "2004-02-14\\" + std::string(49, 'f'));
 }
 
@@ -185,87 +190,83 @@ TEST_F(PathLimitTest, ASourceOf260UnitsIsRefusedInEitherMode)
     const std::string item = FolderOfLength(250) + std::string(10, 's');
     ASSERT_EQ(item.size(), 260u);
     for (bool folderMode : {true, false}) {
-        fake.shell.messages.clear();
-        HistoryType = folderMode;
+        fake.reporter.messages.clear();
+        rule.dateFolder = folderMode;
         // A one-letter date text keeps the destination as short as it gets.
-        ProcessItem(item, folderMode ? "'d'" : "yyyy", fake.system);
+        ProcessItem(item, WithPattern(rule, folderMode ? "'d'" : "yyyy"), fake.system);
         ExpectRefused(item);   // named before anything else
     }
 }
 
 TEST_F(PathLimitTest, UnitsAreCharactersNotBytes)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     // 表 is three bytes but one UTF-16 unit: 249 units in 267 bytes.
     std::string name;
     for (int i = 0; i < 9; ++i)
         name += "表";
     const std::string item = FolderOfLength(235) + name + "a.txt";
     ASSERT_EQ(Utf16Length(item), 249u);
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_TRUE(fake.shell.messages.empty());
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
 TEST_F(PathLimitTest, ACharacterPastUFFFFCountsTwoUnits)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     // Each emoji is four bytes but two units: 241 + 2 * 2 + 4 = 249 units,
     // and the dated name ten more.
     const std::string item = FolderOfLength(241) + "\U0001F600\U0001F600.txt";
     ASSERT_EQ(Utf16Length(item), 249u);
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
-    fake.shell.requests.clear();
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
+    fake.copier.requests.clear();
     const std::string over = FolderOfLength(241) + "\U0001F600\U0001F600x.txt";
-    ProcessItem(over, "yyyy-mm-dd", fake.system);
+    ProcessItem(over, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectRefused(FolderOfLength(241) + "2004-02-14\U0001F600\U0001F600x.txt");
 }
 
 TEST_F(PathLimitTest, AFolderItemIsRefusedForItsDeepestPath)
 {
     const std::string item = "C:\\Docs\\Tree";
-    fake.shell.folders.insert(item);
-    fake.shell.listings[item] = {{"short.txt", false}, {"sub", true}};
+    fake.files.folders.insert(item);
+    fake.files.listings[item] = {{"short.txt", false}, {"sub", true}};
     const std::string deepName = std::string(230, 'x') + ".txt";
-    fake.shell.listings[item + "\\sub"] = {{"a.txt", false}, {deepName, false}, {"never.txt", false}};
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    fake.files.listings[item + "\\sub"] = {{"a.txt", false}, {deepName, false}, {"never.txt", false}};
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     // The first path found too long, at its destination, is the one named.
     ExpectRefused("C:\\Docs\\2004-02-14\\Tree\\sub\\" + deepName);
 
-    fake.shell.messages.clear();
-    fake.shell.listings[item + "\\sub"] = {{"a.txt", false}};
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    fake.reporter.messages.clear();
+    fake.files.listings[item + "\\sub"] = {{"a.txt", false}};
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectOneCopy(item, "C:\\Docs\\2004-02-14");
 }
 
 TEST_F(CopyEngineTest, AnExceptionFromTheShellIsDropped)
 {
-    fake.shell.throwOnFileOperation = true;
-    EXPECT_NO_THROW(ProcessItem("C:\\Docs\\report.doc", "yyyy-mm-dd", fake.system));
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    fake.copier.throwOnFileOperation = true;
+    EXPECT_NO_THROW(ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "yyyy-mm-dd"), fake.system));
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
-TEST_F(CopyEngineTest, EachCallReadsTheSettingsAfresh)
+TEST(DatePlace, TheSettingsZeroIsTheStartAndEveryOtherValueTheEnd)
 {
-    HistoryType = true;
-    ProcessItem("C:\\Docs\\a.txt", "yyyy-mm-dd", fake.system);
-    HistoryType = false;
-    DateAddPosition = 5;
-    ProcessItem("C:\\Docs\\a.txt", "yyyy-mm-dd", fake.system);
-    ASSERT_EQ(fake.shell.requests.size(), 2u);
-    EXPECT_EQ(fake.shell.requests[0].to, ShellList("C:\\Docs\\2004-02-14\\a.txt"));
-    EXPECT_EQ(fake.shell.requests[1].to, ShellList("C:\\Docs\\a2004-02-14.txt"));
+    EXPECT_EQ(DatePlaceOf(0), DatePlace::Start);
+    for (const int setting : {1, 5, -3})
+        EXPECT_EQ(DatePlaceOf(setting), DatePlace::End) << setting;
+    EXPECT_EQ(SettingOf(DatePlaceOf(5)), 1);
 }
 
 TEST(IsDirectory, OnlyAnExistingFolder)
 {
-    FakeShell shell;
-    shell.folders.insert("C:\\Docs");
-    shell.files.insert("C:\\Docs\\a.txt");
-    EXPECT_TRUE(IsDirectory("C:\\Docs", shell));
-    EXPECT_FALSE(IsDirectory("C:\\Docs\\a.txt", shell));
-    EXPECT_FALSE(IsDirectory("C:\\Nothing", shell));
+    FakeFileSystem disk;
+    disk.folders.insert("C:\\Docs");
+    disk.files.insert("C:\\Docs\\a.txt");
+    EXPECT_TRUE(IsDirectory("C:\\Docs", disk));
+    EXPECT_FALSE(IsDirectory("C:\\Docs\\a.txt", disk));
+    EXPECT_FALSE(IsDirectory("C:\\Nothing", disk));
 }
 
 } // namespace

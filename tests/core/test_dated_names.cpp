@@ -23,7 +23,7 @@ TEST_P(DatedNameTable, GivesTheDatedName)
     FakeSystem fake;
     const DatedNameCase& c = GetParam();
     const std::string path = std::string("C:\\Docs\\") + c.name;
-    EXPECT_EQ(MakeDatedName(path, c.pattern, c.position, fake.system), c.expected)
+    EXPECT_EQ(MakeDatedName(path, c.pattern, DatePlaceOf(c.position), fake.system), c.expected)
         << c.name << " with \"" << c.pattern << "\" at " << c.position;
 }
 
@@ -94,15 +94,15 @@ TEST(DatedNames, FolderNameIsTheDateText)
 TEST(DatedNames, DotBeforeTheLastBackslashIsNoExtension)
 {
     FakeSystem fake;
-    EXPECT_EQ(MakeDatedName("C:\\Data.old\\notes", "yyyy-mm-dd", 1, fake.system), "notes2004-02-14");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\Project.old", "yyyy-mm-dd", 1, fake.system), "Project2004-02-14.old");
+    EXPECT_EQ(MakeDatedName("C:\\Data.old\\notes", "yyyy-mm-dd", DatePlaceOf(1), fake.system), "notes2004-02-14");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\Project.old", "yyyy-mm-dd", DatePlaceOf(1), fake.system), "Project2004-02-14.old");
 }
 
 TEST(DatedNames, PathEndingInBackslashGivesTheDateTextAlone)
 {
     FakeSystem fake;
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", 0, fake.system), "2004-02-14");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", 1, fake.system), "2004-02-14");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", DatePlaceOf(0), fake.system), "2004-02-14");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\", "yyyy-mm-dd", DatePlaceOf(1), fake.system), "2004-02-14");
 }
 
 TEST(DatedNames, EmptyDateTextGivesTheItemsOwnName)
@@ -110,16 +110,16 @@ TEST(DatedNames, EmptyDateTextGivesTheItemsOwnName)
     FakeSystem fake;
     // A quoted empty text formats to nothing.
     EXPECT_EQ(MakeDateText("''", fake.system), "");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\2004-02-13report.doc", "''", 0, fake.system), "2004-02-13report.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "''", 1, fake.system), "report.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\2004-02-13report.doc", "''", DatePlaceOf(0), fake.system), "2004-02-13report.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "''", DatePlaceOf(1), fake.system), "report.doc");
 }
 
 
 TEST(DatedNames, StripWalksOnlyTheChosenEnd)
 {
     FakeSystem fake;
-    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", 0, fake.system), "report");
-    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", 3, fake.system), "2004-02-13report");
+    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", DatePlaceOf(0), fake.system), "report");
+    EXPECT_EQ(StripDate("2004-02-13report", "yyyy-mm-dd", DatePlaceOf(3), fake.system), "2004-02-13report");
     EXPECT_EQ(StripLeadingDate("7-2004-02-13report", "-yyyy-mm-dd", fake.system), "report");
     EXPECT_EQ(StripLeadingDate("2004-02-13-7report", "yyyy-mm-dd-", fake.system), "7report");
     EXPECT_EQ(StripTrailingDate("report2004-02-13", "yyyy-mm-dd", fake.system), "report");
@@ -132,7 +132,7 @@ TEST(DatedNames, LongNamesAndPatternsAreNotLimited)
 {
     FakeSystem fake;
     const std::string longBase(5000, 'x');
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\" + longBase + ".txt", "yyyy-mm-dd", 0, fake.system),
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\" + longBase + ".txt", "yyyy-mm-dd", DatePlaceOf(0), fake.system),
               "2004-02-14" + longBase + ".txt");
     std::string longPattern;
     for (int i = 0; i < 500; ++i) longPattern += "yyyy-";
@@ -161,10 +161,10 @@ TEST(DatedNames, NeverCutACharacterInTwo)
         const std::string name = RandomName(random) + "." + RandomName(random);
         const char* pattern = patterns[round % std::size(patterns)];
         const int position = round % 2;
-        const std::string dated = MakeDatedName("C:\\" + name, pattern, position, fake.system);
+        const std::string dated = MakeDatedName("C:\\" + name, pattern, DatePlaceOf(position), fake.system);
         ASSERT_TRUE(IsWellFormedUtf8(dated)) << "\"" << name << "\" with \"" << pattern << "\"";
         // Whatever was taken off the name was whole characters of it.
-        ASSERT_TRUE(IsWellFormedUtf8(StripDate(name, pattern, position, fake.system)));
+        ASSERT_TRUE(IsWellFormedUtf8(StripDate(name, pattern, DatePlaceOf(position), fake.system)));
     }
 }
 

@@ -121,23 +121,21 @@ TEST(DateShape, AFormatWithADaysNameReplacesYesterdaysDateAtEitherEnd)
         {"C:\\d\\1-2-3report.doc", "yyyy-mm-dd", 0, "2026-12-17report.doc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MakeDatedName(c.item, c.pattern, c.position, fake.system), c.dated) << c.item;
+        EXPECT_EQ(MakeDatedName(c.item, c.pattern, DatePlaceOf(c.position), fake.system), c.dated) << c.item;
 }
 
 class EarlierGenerationsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
         fake.clock.now = kThursday;
         fake.formatSettings = JapaneseNames();
     }
-    void TearDown() override { ResetSettings(); }
 
     // The names of the matches that a wildcard keeps.
     std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
     {
-        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, fake.system, names);
+        const std::vector<bool> earlier = EarlierGenerations(matches, WithPattern(rule, pattern), fake.system, names);
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < matches.size(); ++i) {
             if (!earlier[i])
@@ -148,6 +146,7 @@ protected:
 
     FakeSystem fake;
     FakeFileNames names;
+    DatingRule rule = StartingDatingRule();
 };
 
 std::vector<WildcardMatch> Files(std::initializer_list<const char*> names)
@@ -160,7 +159,7 @@ std::vector<WildcardMatch> Files(std::initializer_list<const char*> names)
 
 TEST_F(EarlierGenerationsTest, InFolderModeFoldersOfTheDateTextsShapeAreLeftOut)
 {
-    HistoryType = true;
+    rule.dateFolder = true;
     struct Case {
         const char* pattern;
         std::vector<WildcardMatch> matches;
@@ -183,7 +182,7 @@ TEST_F(EarlierGenerationsTest, InFolderModeFoldersOfTheDateTextsShapeAreLeftOut)
 
 TEST_F(EarlierGenerationsTest, InFileNameModeAMatchIsLeftOutWhenItIsAnotherMatchsDatedName)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     struct Case {
         int position;
         const char* pattern;
@@ -225,7 +224,7 @@ TEST_F(EarlierGenerationsTest, InFileNameModeAMatchIsLeftOutWhenItIsAnotherMatch
         {1, "yyyy-mm-dd", {{"C:\\w\\proj", true}, {"C:\\w\\proj2026-12-16", true}}, {"proj"}},
     };
     for (const Case& c : cases) {
-        DateAddPosition = c.position;
+        rule.place = DatePlaceOf(c.position);
         EXPECT_EQ(Kept(c.matches, c.pattern), c.kept) << c.pattern << " " << c.matches[1].path;
     }
 }

@@ -17,7 +17,7 @@ namespace {
 const std::string kItem = "C:\\work\\proj";
 
 // The item with a file and a folder in it, beside a folder elsewhere.
-void OrdinaryTree(FakeShell& shell)
+void OrdinaryTree(FakeFileSystem& shell)
 {
     shell.folders.insert("C:\\work");
     shell.folders.insert(kItem);
@@ -28,57 +28,57 @@ void OrdinaryTree(FakeShell& shell)
 
 struct Case {
     const char* what;
-    void (*layOut)(FakeShell&);
+    void (*layOut)(FakeFileSystem&);
     const char* sentence;   // nullptr: the copy is made
     const char* named;      // the link that the message names
 };
 
 const Case kCases[] = {
-    {"an ordinary tree", [](FakeShell&) {}, nullptr, ""},
+    {"an ordinary tree", [](FakeFileSystem&) {}, nullptr, ""},
     {"a link to the item itself",
-     [](FakeShell& s) { s.AddLink(kItem + "\\sub\\self", kItem); },
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\sub\\self", kItem); },
      kLinkLoopSentence, "C:\\work\\proj\\sub\\self"},
     {"a link to the item's parent",
-     [](FakeShell& s) { s.AddLink(kItem + "\\up", "C:\\work"); },
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\up", "C:\\work"); },
      kLinkLoopSentence, "C:\\work\\proj\\up"},
     {"a link to the drive's root",
-     [](FakeShell& s) { s.AddLink(kItem + "\\root", "C:\\"); },
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\root", "C:\\"); },
      kLinkLoopSentence, "C:\\work\\proj\\root"},
     {"a link to the parent, in other cases",
-     [](FakeShell& s) { s.AddLink(kItem + "\\up", "c:\\WORK"); },
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\up", "c:\\WORK"); },
      kLinkLoopSentence, "C:\\work\\proj\\up"},
     {"a link to the parent, the item being reached through a mapped drive",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.finalPaths[kItem] = "\\\\server\\share\\work\\proj";
          s.AddLink(kItem + "\\up", "\\\\server\\share\\work");
      },
      kLinkLoopSentence, "C:\\work\\proj\\up"},
     {"a link elsewhere that holds a link to the item's parent",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.AddLink(kItem + "\\other", "C:\\elsewhere");
          s.AddLink("C:\\elsewhere\\back", "C:\\work");
      },
      kLinkLoopSentence, "C:\\work\\proj\\other\\back"},
     {"a link to a folder elsewhere",
-     [](FakeShell& s) { s.AddLink(kItem + "\\other", "C:\\elsewhere"); }, nullptr, ""},
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\other", "C:\\elsewhere"); }, nullptr, ""},
     {"a link to a sibling whose name begins the item's",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.listings["C:\\work\\pro"] = {{"d.txt", false}};
          s.AddLink(kItem + "\\pro", "C:\\work\\pro");
      },
      nullptr, ""},
     {"a link to a folder inside the item, beside it",
-     [](FakeShell& s) { s.AddLink(kItem + "\\again", kItem + "\\sub"); }, nullptr, ""},
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\again", kItem + "\\sub"); }, nullptr, ""},
     {"two links to one folder elsewhere",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.AddLink(kItem + "\\x", "C:\\elsewhere");
          s.AddLink(kItem + "\\y", "C:\\elsewhere");
      },
      nullptr, ""},
     {"a link that leads nowhere",
-     [](FakeShell& s) { s.listings[kItem].push_back(FolderEntry{"gone", false, true, ""}); }, nullptr, ""},
+     [](FakeFileSystem& s) { s.listings[kItem].push_back(FolderEntry{"gone", false, true, ""}); }, nullptr, ""},
     {"a cycle between two subfolders",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.listings[kItem].push_back({"a", true});
          s.listings[kItem].push_back({"b", true});
          s.AddLink(kItem + "\\a\\tob", kItem + "\\b");
@@ -86,10 +86,10 @@ const Case kCases[] = {
      },
      kLinkInsideLoopSentence, "C:\\work\\proj\\a\\tob\\toa"},
     {"a link to the folder that holds it, deep inside",
-     [](FakeShell& s) { s.AddLink(kItem + "\\sub\\here", kItem + "\\sub"); },
+     [](FakeFileSystem& s) { s.AddLink(kItem + "\\sub\\here", kItem + "\\sub"); },
      kLinkInsideLoopSentence, "C:\\work\\proj\\sub\\here"},
     {"a cycle between two folders elsewhere",
-     [](FakeShell& s) {
+     [](FakeFileSystem& s) {
          s.AddLink(kItem + "\\x", "C:\\e1");
          s.AddLink("C:\\e1\\y", "C:\\e2");
          s.AddLink("C:\\e2\\z", "C:\\e1");
@@ -99,8 +99,7 @@ const Case kCases[] = {
 
 class LinkLoops : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(LinkLoops, ALinkThatMakesTheCopyEndlessRefusesTheItemAndNothingIsMade)
@@ -108,28 +107,28 @@ TEST_F(LinkLoops, ALinkThatMakesTheCopyEndlessRefusesTheItemAndNothingIsMade)
     for (const bool folderMode : {true, false}) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.what) + (folderMode ? ", folder mode" : ", file-name mode"));
-            HistoryType = folderMode;
-            DateAddPosition = 1;
+            rule.dateFolder = folderMode;
+            rule.place = DatePlaceOf(1);
             FakeSystem fake;
-            OrdinaryTree(fake.shell);
-            c.layOut(fake.shell);
-            ProcessItem(kItem, "yyyy-mm-dd", fake.system);
+            OrdinaryTree(fake.files);
+            c.layOut(fake.files);
+            ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
             if (!c.sentence) {
-                EXPECT_TRUE(fake.shell.messages.empty());
-                EXPECT_EQ(fake.shell.requests.size(), 1u);
+                EXPECT_TRUE(fake.reporter.messages.empty());
+                EXPECT_EQ(fake.copier.requests.size(), 1u);
                 continue;
             }
-            ASSERT_EQ(fake.shell.messages.size(), 1u);
-            EXPECT_EQ(fake.shell.messages[0].text, PathMessage(c.sentence, c.named));
-            EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
-            EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
-            EXPECT_TRUE(fake.shell.requests.empty());
-            EXPECT_TRUE(fake.shell.madeDirectories.empty());
+            ASSERT_EQ(fake.reporter.messages.size(), 1u);
+            EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(c.sentence, c.named));
+            EXPECT_EQ(fake.reporter.messages[0].caption, "トメロ");
+            EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
+            EXPECT_TRUE(fake.copier.requests.empty());
+            EXPECT_TRUE(fake.files.madeDirectories.empty());
         }
     }
 }
 
-bool Listed(const FakeShell& shell, const std::string& path)
+bool Listed(const FakeFileSystem& shell, const std::string& path)
 {
     return std::find(shell.listed.begin(), shell.listed.end(), path) != shell.listed.end();
 }
@@ -137,19 +136,19 @@ bool Listed(const FakeShell& shell, const std::string& path)
 TEST_F(LinkLoops, ALinkToElsewhereIsMeasuredLikeAFolderAndEachFolderOnce)
 {
     FakeSystem fake;
-    OrdinaryTree(fake.shell);
-    fake.shell.AddLink(kItem + "\\x", "C:\\elsewhere");
-    fake.shell.AddLink(kItem + "\\y", "C:\\elsewhere");
-    fake.shell.AddLink(kItem + "\\z", "C:\\far");
+    OrdinaryTree(fake.files);
+    fake.files.AddLink(kItem + "\\x", "C:\\elsewhere");
+    fake.files.AddLink(kItem + "\\y", "C:\\elsewhere");
+    fake.files.AddLink(kItem + "\\z", "C:\\far");
     const std::string deep = std::string(240, 'd');
-    fake.shell.listings["C:\\far"] = {{deep, false}};
-    ProcessItem(kItem, "yyyy-mm-dd", fake.system);
-    ASSERT_EQ(fake.shell.messages.size(), 1u);
-    EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kTooLongSentence, "C:\\work\\2004-02-14\\proj\\z\\" + deep));
-    EXPECT_TRUE(fake.shell.requests.empty());
+    fake.files.listings["C:\\far"] = {{deep, false}};
+    ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    ASSERT_EQ(fake.reporter.messages.size(), 1u);
+    EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(kTooLongSentence, "C:\\work\\2004-02-14\\proj\\z\\" + deep));
+    EXPECT_TRUE(fake.copier.requests.empty());
     // The folder that two links lead to is listed through the first alone.
-    EXPECT_TRUE(Listed(fake.shell, kItem + "\\x"));
-    EXPECT_FALSE(Listed(fake.shell, kItem + "\\y"));
+    EXPECT_TRUE(Listed(fake.files, kItem + "\\x"));
+    EXPECT_FALSE(Listed(fake.files, kItem + "\\y"));
 }
 
 TEST_F(LinkLoops, AnEndlessCopyIsSaidBeforeAPathTooLong)
@@ -157,34 +156,34 @@ TEST_F(LinkLoops, AnEndlessCopyIsSaidBeforeAPathTooLong)
     for (const bool deepFirst : {true, false}) {
         SCOPED_TRACE(deepFirst ? "too long before the link" : "too long in the date folder's path");
         FakeSystem fake;
-        OrdinaryTree(fake.shell);
+        OrdinaryTree(fake.files);
         std::string item = kItem;
         if (deepFirst) {
-            fake.shell.listings[kItem + "\\sub"].push_back({std::string(240, 'd'), false});
+            fake.files.listings[kItem + "\\sub"].push_back({std::string(240, 'd'), false});
         } else {
             // The date folder itself would be too long to make.
             item = "C:\\" + std::string(235, 'w') + "\\proj";
-            fake.shell.folders.insert(item);
-            fake.shell.listings[item] = fake.shell.listings[kItem];
-            fake.shell.listings[item + "\\sub"] = fake.shell.listings[kItem + "\\sub"];
+            fake.files.folders.insert(item);
+            fake.files.listings[item] = fake.files.listings[kItem];
+            fake.files.listings[item + "\\sub"] = fake.files.listings[kItem + "\\sub"];
         }
-        fake.shell.AddLink(item + "\\up", ExtractFilePath(item).substr(0, ExtractFilePath(item).size() - 1));
-        ProcessItem(item, "yyyy-mm-dd", fake.system);
-        ASSERT_EQ(fake.shell.messages.size(), 1u);
-        EXPECT_EQ(fake.shell.messages[0].text, PathMessage(kLinkLoopSentence, item + "\\up"));
-        EXPECT_TRUE(fake.shell.madeDirectories.empty());
-        EXPECT_TRUE(fake.shell.requests.empty());
+        fake.files.AddLink(item + "\\up", ExtractFilePath(item).substr(0, ExtractFilePath(item).size() - 1));
+        ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+        ASSERT_EQ(fake.reporter.messages.size(), 1u);
+        EXPECT_EQ(fake.reporter.messages[0].text, PathMessage(kLinkLoopSentence, item + "\\up"));
+        EXPECT_TRUE(fake.files.madeDirectories.empty());
+        EXPECT_TRUE(fake.copier.requests.empty());
     }
 }
 
 TEST_F(LinkLoops, AnOrdinaryTreeIsWalkedAsBeforeWithoutAskingWhereAnythingLeads)
 {
     FakeSystem fake;
-    OrdinaryTree(fake.shell);
-    ProcessItem(kItem, "yyyy-mm-dd", fake.system);
-    EXPECT_EQ(fake.shell.listed, (std::vector<std::string>{kItem, kItem + "\\sub"}));
-    EXPECT_TRUE(fake.shell.finalPathsAsked.empty());
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    OrdinaryTree(fake.files);
+    ProcessItem(kItem, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_EQ(fake.files.listed, (std::vector<std::string>{kItem, kItem + "\\sub"}));
+    EXPECT_TRUE(fake.files.finalPathsAsked.empty());
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "FormatVerdicts.h"
 #include "Messages.h"
 #include "NameRules.h"
 #include "uGlobal.h"
@@ -63,25 +64,24 @@ class UnusableNames : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        fake.shell.folders.insert("C:\\Docs");
-        fake.shell.files.insert("C:\\Docs\\report.doc");
-        fake.shell.folders.insert("C:\\Docs\\notes");
+        fake.files.folders.insert("C:\\Docs");
+        fake.files.files.insert("C:\\Docs\\report.doc");
+        fake.files.folders.insert("C:\\Docs\\notes");
     }
-    void TearDown() override { ResetSettings(); }
 
     void ExpectRefused(const std::string& text, const std::string& label)
     {
-        EXPECT_TRUE(fake.shell.requests.empty()) << label;
-        EXPECT_TRUE(fake.shell.madeDirectories.empty()) << label;
-        ASSERT_EQ(fake.shell.messages.size(), 1u) << label;
-        EXPECT_EQ(fake.shell.messages[0].text, text) << label;
-        EXPECT_EQ(fake.shell.messages[0].caption, "トメロ");
-        EXPECT_EQ(fake.shell.messages[0].flags, kMbOk | kMbIconWarning);
-        fake.shell.messages.clear();
+        EXPECT_TRUE(fake.copier.requests.empty()) << label;
+        EXPECT_TRUE(fake.files.madeDirectories.empty()) << label;
+        ASSERT_EQ(fake.reporter.messages.size(), 1u) << label;
+        EXPECT_EQ(fake.reporter.messages[0].text, text) << label;
+        EXPECT_EQ(fake.reporter.messages[0].caption, "トメロ");
+        EXPECT_EQ(fake.reporter.messages[0].flags, kMbOk | kMbIconWarning);
+        fake.reporter.messages.clear();
     }
 
     FakeSystem fake;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(UnusableNames, AFormatThatMakesNoFolderNameIsRefusedInFolderMode)
@@ -89,18 +89,18 @@ TEST_F(UnusableNames, AFormatThatMakesNoFolderNameIsRefusedInFolderMode)
     // The test's regional data separate dates by "/" and times by ":".
     for (const char* pattern : {"''", "'.'", "'..'", "' '", "'NUL'", "'con'", "'aux.x'", "yyyy/mm/dd", "hh:mm",
                                 "'*'", "'?'", "'|'", "yyyy'.'"}) {
-        ProcessItem("C:\\Docs\\report.doc", pattern, fake.system);
+        EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.reporter));
         ExpectRefused(PathMessage(kUnusableFormatSentence, pattern), pattern);
     }
 }
 
 TEST_F(UnusableNames, InFileNameModeTheDateTextMustHoldNoForbiddenCharacter)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     for (const int position : {0, 1}) {
-        DateAddPosition = position;
+        rule.place = DatePlaceOf(position);
         for (const char* pattern : {"hh:mm", "yyyy/mm/dd", "'*'", "'?'", "'|'", "'a\tb'"}) {
-            ProcessItem("C:\\Docs\\report.doc", pattern, fake.system);
+            EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, pattern), fake.system, fake.reporter));
             ExpectRefused(PathMessage(kUnusableFormatSentence, pattern), pattern);
         }
     }
@@ -108,7 +108,7 @@ TEST_F(UnusableNames, InFileNameModeTheDateTextMustHoldNoForbiddenCharacter)
 
 TEST_F(UnusableNames, InFileNameModeADatedNameThatIsNoNameIsRefusedNamingIt)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     struct Case { const char* item; const char* pattern; int position; const char* name; };
     const Case cases[] = {
         {"C:\\Docs\\notes", "yyyy'.'", 1, "notes2004."},
@@ -117,12 +117,12 @@ TEST_F(UnusableNames, InFileNameModeADatedNameThatIsNoNameIsRefusedNamingIt)
         {"C:\\Docs\\.x", "'.'", 0, "..x"},   // usable: two dots then x
     };
     for (const Case& c : cases) {
-        DateAddPosition = c.position;
-        fake.shell.requests.clear();
-        ProcessItem(c.item, c.pattern, fake.system);
+        rule.place = DatePlaceOf(c.position);
+        fake.copier.requests.clear();
+        ProcessItem(c.item, WithPattern(rule, c.pattern), fake.system);
         if (IsUsableName(c.name)) {
-            EXPECT_TRUE(fake.shell.messages.empty()) << c.name;
-            EXPECT_EQ(fake.shell.requests.size(), 1u) << c.name;
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.name;
+            EXPECT_EQ(fake.copier.requests.size(), 1u) << c.name;
         } else {
             ExpectRefused(PathMessage(kUnusableNameSentence, c.name), c.name);
         }
@@ -131,38 +131,38 @@ TEST_F(UnusableNames, InFileNameModeADatedNameThatIsNoNameIsRefusedNamingIt)
 
 TEST_F(UnusableNames, AnEmptyDateTextInFileNameModeKeepsTheSameNameMessage)
 {
-    HistoryType = false;
-    ProcessItem("C:\\Docs\\report.doc", "''", fake.system);
+    rule.dateFolder = false;
+    ProcessItem("C:\\Docs\\report.doc", WithPattern(rule, "''"), fake.system);
     ExpectRefused(SameNameMessage("report.doc"), "''");
 }
 
 TEST_F(UnusableNames, AnItemWhoseNameEndsInADotOrABlankIsRefusedInEitherMode)
 {
     for (const bool folderMode : {true, false}) {
-        HistoryType = folderMode;
+        rule.dateFolder = folderMode;
         for (const char* item : {"C:\\Docs\\trail.", "C:\\Docs\\sp ", "C:\\Docs\\ "}) {
-            ProcessItem(item, "yyyy-mm-dd", fake.system);
+            ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
             ExpectRefused(PathMessage(kTrailingDotSentence, item), item);
-            EXPECT_TRUE(fake.shell.queried.empty()) << item;
+            EXPECT_TRUE(fake.files.queried.empty()) << item;
         }
     }
 }
 
 TEST_F(UnusableNames, ADatedNameLongerThanOneNameMayBeIsTooLong)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     // 246 units in a drive's root: the dated name is 256, its path 259.
     const std::string stem(242, 'x');
     const std::string item = "C:\\" + stem + ".txt";
-    ProcessItem(item, "yyyy-mm-dd", fake.system);
+    ProcessItem(item, WithPattern(rule, "yyyy-mm-dd"), fake.system);
     ExpectRefused(PathMessage(kTooLongSentence, "C:\\" + stem + "2004-02-14.txt"), "256");
 
     // One unit less is a name of 255, which is copied.
     const std::string fits = "C:\\" + stem.substr(1) + ".txt";
-    ProcessItem(fits, "yyyy-mm-dd", fake.system);
-    EXPECT_TRUE(fake.shell.messages.empty());
-    EXPECT_EQ(fake.shell.requests.size(), 1u);
+    ProcessItem(fits, WithPattern(rule, "yyyy-mm-dd"), fake.system);
+    EXPECT_TRUE(fake.reporter.messages.empty());
+    EXPECT_EQ(fake.copier.requests.size(), 1u);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST(PathForm, EachPathWithoutAnOrdinaryFormIsRefusedWithItsOwnMessage)
         {"\\\\?\\C:\\work\\" + longName + ".", kTooLongSentence},
     };
     for (const Case& c : cases) {
-        FakeShell shell;
+        FakeReporter shell;
         const auto ordinary = OrdinaryFormOrRefuse(c.path, shell);
         if (!c.sentence) {
             EXPECT_EQ(ordinary, OrdinaryFormOf(c.path).path) << c.path;
@@ -128,6 +128,34 @@ TEST(PathForm, EachPathWithoutAnOrdinaryFormIsRefusedWithItsOwnMessage)
         EXPECT_EQ(shell.messages[0].text, PathMessage(c.sentence, c.path));
         EXPECT_EQ(shell.messages[0].caption, "トメロ");
         EXPECT_EQ(shell.messages[0].flags, kMbOk | kMbIconWarning);
+    }
+}
+
+TEST(Roots, AreDrivesAndSharesWithOrWithoutTheirBackslash)
+{
+    struct Case { const char* path; bool root; const char* trimmed; };
+    const Case cases[] = {
+        {"C:\\", true, "C:\\"},
+        {"C:", true, "C:"},
+        {"C:\\\\", false, "C:\\"},
+        {"c:/", true, "c:/"},
+        {"\\\\server\\share", true, "\\\\server\\share"},
+        {"\\\\server\\share\\", true, "\\\\server\\share\\"},
+        {"\\\\?\\C:\\", true, "\\\\?\\C:\\"},
+        {"\\\\?\\UNC\\server\\share", true, "\\\\?\\UNC\\server\\share"},
+        {"\\\\?\\unc\\server\\share", true, "\\\\?\\unc\\server\\share"},
+        {"\\\\?\\Unc\\server\\share\\", true, "\\\\?\\Unc\\server\\share\\"},
+        {"C:\\Docs\\reports\\", false, "C:\\Docs\\reports"},
+        {"C:\\Docs\\reports\\/\\", false, "C:\\Docs\\reports"},
+        {"C:\\Docs", false, "C:\\Docs"},
+        {"\\\\server\\share\\dir\\", false, "\\\\server\\share\\dir"},
+        {"\\\\?\\C:\\Docs\\", false, "\\\\?\\C:\\Docs"},
+        {"report.doc", false, "report.doc"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsRoot(c.path), c.root) << c.path;
+        EXPECT_EQ(WithoutTrailingSeparators(c.path), c.trimmed) << c.path;
     }
 }
 

@@ -15,7 +15,10 @@
 
 #include "DatedNames.h"
 #include "Fakes.h"
+#include "FormatVerdicts.h"
 #include "FormatDateTime.h"
+#include "Arguments.h"
+#include "Batch.h"
 #include "CopyEngine.h"
 #include "Generations.h"
 #include "IniFile.h"
@@ -105,21 +108,29 @@ struct Row {
     std::string meaning;
 };
 
-// The rows between the table's rule of dashes and the next empty line.
+// The rows of the list of patterns: each reads "- PATTERN（RESULT）：MEANING",
+// one a line, from the first such row to the next empty line.
 std::vector<Row> PatternTable(const std::vector<std::string>& lines)
 {
+    const std::string bullet = "  - ";
+    const std::string open = "（";
+    const std::string close = "）：";
     std::vector<Row> rows;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string> header = Columns(lines[i]);
-        if (header.empty() || header[0] != "パターン" || lines[i + 1].find("----") == std::string::npos)
+    std::size_t i = 0;
+    while (i < lines.size() && !(lines[i].compare(0, bullet.size(), bullet) == 0 &&
+                                 lines[i].find(open) != std::string::npos && lines[i].find(close) != std::string::npos))
+        ++i;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::string row = lines[i].substr(bullet.size());
+        const std::size_t resultAt = row.find(open);
+        const std::size_t meaningAt = row.find(close, resultAt);
+        EXPECT_TRUE(lines[i].compare(0, bullet.size(), bullet) == 0 && resultAt != std::string::npos &&
+                    meaningAt != std::string::npos)
+            << "row without pattern, result and meaning: " << lines[i];
+        if (resultAt == std::string::npos || meaningAt == std::string::npos)
             continue;
-        for (std::size_t k = i + 2; k < lines.size() && !lines[k].empty(); ++k) {
-            const std::vector<std::string> columns = Columns(lines[k]);
-            EXPECT_GE(columns.size(), 3u) << "row without pattern, result and meaning: " << lines[k];
-            if (columns.size() >= 2)
-                rows.push_back({columns[0], columns[1], columns.size() >= 3 ? columns[2] : std::string()});
-        }
-        break;
+        rows.push_back({row.substr(0, resultAt), row.substr(resultAt + open.size(), meaningAt - resultAt - open.size()),
+                        row.substr(meaningAt + close.size())});
     }
     return rows;
 }
@@ -149,6 +160,13 @@ FormatSettings JapaneseWindows()
 
 // The guide's one moment: Thursday 5 March 2026, 14:07:09.
 const DateTime kGuideMoment{2026, 3, 5, 14, 7, 9, 0};
+
+// A batch's fakes on the guide's day, on Japanese Windows.
+void OnTheGuidesDay(FakeSystem& fake)
+{
+    fake.clock.now = kGuideMoment;
+    fake.formatSettings = JapaneseWindows();
+}
 
 TEST(UserGuide, IsUtf8WithAByteOrderMarkAndCrlfLineEnds)
 {
@@ -196,7 +214,7 @@ TEST(UserGuide, NamesThisVersionTheSettingsKeysAndTheForbiddenCharacters)
     EXPECT_NE(guide.find("tomelo-" + version + "-win64.zip"), std::string::npos);
     EXPECT_NE(guide.find("tomelo-" + version + "-win32.zip"), std::string::npos);
     EXPECT_NE(guide.find("\r\n" + version + " "), std::string::npos) << "no entry in the version history";
-    EXPECT_NE(guide.find("バージョン    " + version + "\r\n"), std::string::npos) << "not in the header";
+    EXPECT_NE(guide.find("【バージョン】" + version + "\r\n"), std::string::npos) << "not in the header";
     const std::string reference = ReadReference();
     EXPECT_NE(reference.find("トメロ Ver" + version), std::string::npos);
     for (const char* key : {"[Section]", "HistoryType=", "DateAddPosition=", "DateFormat=", "AskOverWrite=",
@@ -384,11 +402,11 @@ TEST(UserGuide, UsesOneFormOfEachWord)
     EXPECT_EQ(guide.find("〜"), std::string::npos) << "the wave dash is written ～ (U+FF5E)";
     EXPECT_EQ(guide.find("ドラッグ&ドロップ"), std::string::npos) << "written ドラッグ＆ドロップ";
     // Windows has its own 設定; ours is the program's window.
-    EXPECT_EQ(guide.find("設定画面"), std::string::npos) << "written トメロの画面";
+    EXPECT_EQ(guide.find("設定画面"), std::string::npos) << "written トメロのウィンドウ";
     // Undo is 元に戻す, as the Explorer says; a start value is 初期値.
     EXPECT_EQ(guide.find("取り消"), std::string::npos) << "written 元に戻す";
     EXPECT_EQ(guide.find("最初の値"), std::string::npos) << "written 初期値";
-    EXPECT_EQ(guide.find("Windows のコピーの画面"), std::string::npos) << "画面 is トメロ's; Windows has dialogs";
+    EXPECT_EQ(guide.find("Windows のコピーの画面"), std::string::npos) << "Windows has dialogs";
     // A full-width colon after Japanese text.
     for (const std::string word : {"とき:", "には:", "用:", "アップ:"})
         EXPECT_EQ(guide.find(word), std::string::npos) << word;
@@ -479,16 +497,20 @@ std::vector<std::string> FormatListEntries()
     return entries;
 }
 
-// The rows of the guide's table of the format list, under the header
-// whose first column is "一覧の項目".
+// The rows of the guide's table of the format list: the first lines of three
+// columns (ASCII first) that follow a lead ending in "次のとおりです。", up to
+// the next empty line.
 std::vector<std::vector<std::string>> FormatListTable(const std::vector<std::string>& lines)
 {
+    const std::string lead = "次のとおりです。";
+    auto endsTheLead = [&](const std::string& line) {
+        return line.size() >= lead.size() && line.compare(line.size() - lead.size(), lead.size(), lead) == 0;
+    };
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string> header = Columns(lines[i]);
-        if (header.empty() || header[0] != "一覧の項目")
+        if (!endsTheLead(lines[i]) || Columns(lines[i + 1]).size() != 3)
             continue;
-        for (std::size_t k = i + 2; k < lines.size() && !lines[k].empty(); ++k)
+        for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty(); ++k)
             rows.push_back(Columns(lines[k]));
         break;
     }
@@ -516,7 +538,7 @@ TEST(UserGuide, TheFormatListIsShownEntryByEntryWithWhatEachMakes)
         for (const auto& [label, position] : {std::pair{atStart, 0}, std::pair{atEnd, 1}}) {
             if (use.compare(0, label.size(), label) == 0) {
                 ++examples;
-                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], position, ctx))
+                EXPECT_EQ(use.substr(label.size()), MakeDatedName("C:\\Docs\\report.doc", entries[i], DatePlaceOf(position), ctx))
                     << entries[i];
             }
         }
@@ -554,7 +576,9 @@ std::string RunningText(const std::string& guide)
 
 TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
 {
-    const std::string text = RunningText(ReadGuide());
+    // The wildcard's and the format's messages stand with their rules in
+    // the appendix.
+    const std::string text = RunningText(ReadGuide()) + RunningText(ReadReference());
     std::vector<std::string> messages = {kTooLongSentence,
                                          kLinkLoopSentence,
                                          kLinkInsideLoopSentence,
@@ -577,13 +601,8 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          FormatTooLongMessage(),
                                          DateTextTooLongMessage(),
                                          SameNameMessage("…"),
-                                         CannotWrite("…").Message() + "."};
-    // The window's refusal of a character the settings file's code page
-    // cannot hold is written where the window shows it.
-    const std::string window = ReadFile(BesideTestProgram("uMain.cpp"));
-    const std::string codePage = " はこの Windows の文字コードで表せないため、フォーマットに使用できません。";
-    ASSERT_NE(window.find('"' + codePage + '"'), std::string::npos) << "the main window's message has changed";
-    messages.push_back("…" + codePage);
+                                         CannotWrite("…").Message() + ".",
+                                         OutsideCodePageMessage("…")};
     for (const std::string& message : messages)
         EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
 }
@@ -613,32 +632,37 @@ TEST(UserGuide, AVerbatimPathIsTakenInItsOrdinaryFormOnlyWhenThatNamesTheSameIte
     EXPECT_EQ(OrdinaryForm(R"(\\?\C:\Docs\sp )"), std::nullopt);
 }
 
-// The reserved names the guide lists, its ranges ("COM0～COM9") spelt out.
-std::vector<std::string> ReservedNamesOfTheGuide(const std::string& text)
+// The reserved names the guide lists, a few to an item of the list under
+// its lead, its ranges ("COM0～COM9") spelt out.
+std::vector<std::string> ReservedNamesOfTheGuide(const std::vector<std::string>& lines)
 {
-    const std::string lead = "Windows の予約名は ";
-    const std::size_t from = text.find(lead);
-    if (from == std::string::npos)
-        return {};
-    const std::size_t to = text.find(" です。", from);
-    const std::string list = text.substr(from + lead.size(), to - from - lead.size());
+    const std::string lead = "Windows の予約名は次のとおりです。";
+    const std::string bullet = "  - ";
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(lead) == std::string::npos)
+        ++at;
+    while (at < lines.size() && lines[at].compare(0, bullet.size(), bullet) != 0)
+        ++at;
     std::vector<std::string> names;
     const std::string comma = "、";
     const std::string wave = "～";
-    for (std::size_t at = 0; at <= list.size();) {
-        std::size_t end = list.find(comma, at);
-        if (end == std::string::npos)
-            end = list.size();
-        const std::string item = list.substr(at, end - at);
-        if (const std::size_t range = item.find(wave); range != std::string::npos) {
-            const std::string first = item.substr(0, range);
-            const std::string last = item.substr(range + wave.size());
-            for (char digit = first.back(); digit <= last.back(); ++digit)
-                names.push_back(first.substr(0, first.size() - 1) + digit);
-        } else {
-            names.push_back(item);
+    for (; at < lines.size() && lines[at].compare(0, bullet.size(), bullet) == 0; ++at) {
+        const std::string list = lines[at].substr(bullet.size());
+        for (std::size_t from = 0; from <= list.size();) {
+            std::size_t end = list.find(comma, from);
+            if (end == std::string::npos)
+                end = list.size();
+            const std::string item = list.substr(from, end - from);
+            if (const std::size_t range = item.find(wave); range != std::string::npos) {
+                const std::string first = item.substr(0, range);
+                const std::string last = item.substr(range + wave.size());
+                for (char digit = first.back(); digit <= last.back(); ++digit)
+                    names.push_back(first.substr(0, first.size() - 1) + digit);
+            } else {
+                names.push_back(item);
+            }
+            from = end + comma.size();
         }
-        at = end + comma.size();
     }
     return names;
 }
@@ -646,7 +670,7 @@ std::vector<std::string> ReservedNamesOfTheGuide(const std::string& text)
 TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
 {
     const std::string text = RunningText(ReadReference());
-    const std::vector<std::string> names = ReservedNamesOfTheGuide(text);
+    const std::vector<std::string> names = ReservedNamesOfTheGuide(Lines(ReadReference()));
     ASSERT_EQ(names.size(), 32u) << "the list is not read right";
     for (const std::string& name : names) {
         EXPECT_TRUE(IsReservedDeviceName(name)) << name;
@@ -669,8 +693,6 @@ TEST(UserGuide, TheReservedNamesItListsAreThoseTheProgramRefuses)
 
 class UserGuideWildcards : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
 
     // The names that a wildcard over these matches keeps, on the guide's day.
     std::vector<std::string> Kept(const std::vector<WildcardMatch>& matches, const std::string& pattern)
@@ -679,7 +701,7 @@ protected:
         const FormatSettings fs = JapaneseWindows();
         const DateContext ctx{clock, fs};
         const FakeFileNames names;
-        const std::vector<bool> earlier = EarlierGenerations(matches, pattern, ctx, names);
+        const std::vector<bool> earlier = EarlierGenerations(matches, WithPattern(rule, pattern), ctx, names);
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < matches.size(); ++i)
             if (!earlier[i])
@@ -691,11 +713,12 @@ protected:
     // left out.
     const std::string text = RunningText(ReadGuide());
     const std::string reference = RunningText(ReadReference());
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
 {
-    HistoryType = true;
+    rule.dateFolder = true;
     const std::vector<WildcardMatch> matches = {{"C:\\Docs\\2026", true},
                                                 {"C:\\Docs\\2026-03", true},
                                                 {"C:\\Docs\\2026-03-04", true},
@@ -707,8 +730,8 @@ TEST_F(UserGuideWildcards, InFolderModeTheDateShapedFoldersOfTheGuideAreLeftOut)
 
 TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDatedFilesAreBothTaken)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     EXPECT_EQ(Kept({{"C:\\Docs\\report.doc"}, {"C:\\Docs\\report2026-03-04.doc"}}, "yyyy-mm-dd"),
               (std::vector<std::string>{"report.doc"}));
     EXPECT_NE(reference.find("report.doc と report2026-03-04.doc があれば、どちらからも report2026-03-05.doc が"
@@ -717,6 +740,39 @@ TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDated
     EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
               (std::vector<std::string>{"memo_v1.doc", "memo_v2.doc"}));
     EXPECT_NE(text.find("一度に渡すと、最初の memo_v1.doc だけにコピーを作ります。"), std::string::npos);
+}
+
+// Both texts say what a wildcard leaves out as an earlier copy: in folder
+// mode a date-shaped folder always, in file-name mode a dated name only
+// beside its original; alone, it is dated again and nothing is said.
+TEST_F(UserGuideWildcards, AnEarlierCopyIsLeftOutOnlyBesideItsOriginalButADateFolderAlways)
+{
+    EXPECT_NE(text.find("日付フォルダと同じ形の名前のフォルダを、前のコピーとしていつも外します。"), std::string::npos);
+    EXPECT_NE(reference.find("日付フォルダと同じ形の名前のフォルダを、いつも前のコピーとして外します。"), std::string::npos);
+    const std::string onlyBeside = "［ファイル名に日付をつける］では、元の項目も一致したときだけ、前のコピーとして外します。";
+    EXPECT_NE(text.find(onlyBeside), std::string::npos);
+    EXPECT_NE(reference.find(onlyBeside), std::string::npos);
+    const std::string example = "yyyy-mm-dd で［ファイルの最後］なら、report2026-03-01.doc だけがあるフォルダで、"
+                                "*.doc から report2026-03-05.doc を作ります。";
+    EXPECT_NE(text.find("たとえば " + example), std::string::npos);
+    EXPECT_NE(reference.find(example + "メッセージは出ません。"), std::string::npos);
+
+    FakeSystem fake;
+    OnTheGuidesDay(fake);
+    FakeFileNames names;
+    DatingRule rule{false, DatePlace::End, "yyyy-mm-dd"};
+    names.folders["C:\\Docs\\"] = {{"report2026-03-01.doc"}};
+    EXPECT_EQ(ExpandArgument("C:\\Docs\\*.doc", rule, names, fake.system),
+              std::vector<std::string>{"C:\\Docs\\report2026-03-01.doc"});
+    EXPECT_TRUE(fake.reporter.messages.empty());
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report2026-03-01.doc", "yyyy-mm-dd", DatePlace::End, fake.system),
+              "report2026-03-05.doc");
+    // A date folder alone is left out all the same, and that is said.
+    rule.dateFolder = true;
+    names.folders["C:\\Docs\\"] = {{"2026-03-01", true}};
+    EXPECT_TRUE(ExpandArgument("C:\\Docs\\*", rule, names, fake.system).empty());
+    ASSERT_EQ(fake.reporter.messages.size(), 1u);
+    EXPECT_EQ(fake.reporter.messages[0].text.rfind(kAllEarlierCopiesSentence, 0), 0u);
 }
 
 std::vector<std::string> Sections(const std::string& text)
@@ -732,17 +788,17 @@ std::vector<std::string> Sections(const std::string& text)
 // the version history last.
 TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
 {
-    const std::vector<std::string> expected = {"概要",     "動作環境",     "ファイル構成", "インストール",
-                                               "アンインストール", "使い方", "設定", "注意事項",
-                                               "メッセージ一覧", "免責事項", "更新履歴"};
+    const std::vector<std::string> expected = {"概要",       "動作環境",         "ファイル構成",   "インストール",
+                                               "使い方",     "設定",             "注意事項",       "アンインストール",
+                                               "メッセージ一覧", "著作権・ライセンス", "更新履歴"};
     EXPECT_EQ(Sections(ReadGuide()), expected);
     const std::string guide = ReadGuide();
     for (const char* field : {"ソフト名", "バージョン", "公開日", "作者", "動作環境", "種別", "ライセンス", "連絡先",
                               "配布元"})
-        EXPECT_LT(guide.find("  " + std::string(field) + " "), guide.find("■ 概要")) << field << " is not in the header";
+        EXPECT_LT(guide.find("\r\n【" + std::string(field) + "】"), guide.find("■ 概要")) << field << " is not in the header";
     // The project's own pages, named as such: no address is made up.
-    EXPECT_NE(guide.find("連絡先        このプロジェクトの Issues のページ"), std::string::npos);
-    EXPECT_NE(guide.find("配布元        このプロジェクトの Releases のページ"), std::string::npos);
+    EXPECT_NE(guide.find("【連絡先】このプロジェクトの Issues のページ"), std::string::npos);
+    EXPECT_NE(guide.find("【配布元】このプロジェクトの Releases のページ"), std::string::npos);
     EXPECT_EQ(guide.find("http"), std::string::npos);
     // The disclaimer in the standard wording of Japanese licences.
     EXPECT_NE(RunningText(guide).find("商品性、特定目的への適合性および権利の非侵害"), std::string::npos);
@@ -753,7 +809,7 @@ TEST(UserGuide, TheReferenceHoldsTheRulesInFull)
 {
     const std::vector<std::string> expected = {"日付の付き方", "ワイルドカード", "日付のパターン", "使えないフォーマット",
                                                "tomelo.ini", "パスの長さ", "名前に使えないもの",
-                                               "メッセージの中のパス", "トメロの画面"};
+                                               "メッセージの中のパス", "トメロのウィンドウ"};
     EXPECT_EQ(Sections(ReadReference()), expected);
     const std::string text = RunningText(ReadReference());
     for (const char* subject : {"サロゲート", "元号", "フォント", "8.3 形式"})
@@ -791,6 +847,13 @@ const Example kExamples[] = {
     // The same at the start of the name.
     {"yyyy.mm.dd", Mode::Start, "資料", "2026.03.05資料"},
     {"yyyy.mm.dd", Mode::Start, "2026.03.05資料", "2026.03.06.05資料", 6},
+    // A name's closing separator and digits are taken for the date; a
+    // format whose ends are no digits keeps them.
+    {"_yyyymmdd", Mode::End, "議事録_0312.docx", "議事録_20260305.docx"},
+    {"_yyyymmdd", Mode::End, "見積_001.xlsx", "見積_20260305.xlsx"},
+    {"(yyyy-mm-dd)", Mode::End, "議事録_0312.docx", "議事録_0312(2026-03-05).docx"},
+    {"(yyyy-mm-dd)", Mode::End, "見積_001.xlsx", "見積_001(2026-03-05).xlsx"},
+    {"(yyyy-mm-dd)", Mode::Start, "01_議事録.docx", "(2026-03-05)01_議事録.docx"},
     // Two dated files that meet in one name: one batch dates the first.
     {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
     {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
@@ -801,7 +864,7 @@ std::string Made(const Example& example, const std::string& pattern, const DateC
     if (example.mode == Mode::Folder)
         return ExtractFilePath(example.source) + MakeFolderName(pattern, ctx) + "\\" +
                ExtractFileName(example.source);
-    return MakeDatedName("C:\\Docs\\" + example.source, pattern, example.mode == Mode::Start ? 0 : 1, ctx);
+    return MakeDatedName("C:\\Docs\\" + example.source, pattern, DatePlaceOf(example.mode == Mode::Start ? 0 : 1), ctx);
 }
 
 TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
@@ -846,13 +909,13 @@ TEST(UserGuide, EveryArrowExampleIsOneOfTheCheckedOnes)
 // The cautions of the guide, each tied to what the engine does.
 class UserGuideCautions : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
 
     const FixedClock clock{kGuideMoment};
     const FormatSettings fs = JapaneseWindows();
     const DateContext ctx{clock, fs};
     const std::string text = RunningText(ReadGuide());
+    const std::string reference = RunningText(ReadReference());
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(UserGuideCautions, ADotInTheFormatSplitsTheNameInFileNameModeOnly)
@@ -863,58 +926,113 @@ TEST_F(UserGuideCautions, ADotInTheFormatSplitsTheNameInFileNameModeOnly)
               std::string::npos);
     // Folder mode: the date text is the folder's whole name.
     EXPECT_EQ(MakeFolderName("yyyy.mm.dd", ctx), "2026.03.05");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料", "yyyy.mm.dd", 0, ctx), "2026.03.05資料");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料", "yyyy.mm.dd", DatePlaceOf(0), ctx), "2026.03.05資料");
     EXPECT_EQ(ExtractFileExt("2026.03.05資料"), ".05資料") << "the name is split at its last dot";
 }
 
 TEST_F(UserGuideCautions, AFormatSuchAsNulIsRefusedPerMode)
 {
-    EXPECT_NE(text.find("'NUL' でも report.doc からは使える名前 reportNUL.doc ができ、コピーを作ります。"),
+    EXPECT_NE(reference.find("'NUL' でも report.doc からは使える名前 reportNUL.doc ができ、コピーを作ります。"),
               std::string::npos);
-    EXPECT_NE(text.find("［日付でフォルダを作成する］：日付フォルダの名前にならないフォーマットでは、何も作りません。"),
+    EXPECT_NE(reference.find("［日付でフォルダを作成する］：日付フォルダの名前として調べます。"
+                             "名前にならないフォーマットでは、何も作りません。"),
               std::string::npos);
+    EXPECT_NE(text.find("結果が名前にならないフォーマット（NUL など）は使えません"), std::string::npos);
     // File-name mode: the date text passes, and the dated name is usable.
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     FakeSystem fileMode;
-    EXPECT_FALSE(RefuseUnusableFormat("'NUL'", fileMode.system));
-    EXPECT_TRUE(fileMode.shell.messages.empty());
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", 1, ctx), "reportNUL.doc");
+    EXPECT_FALSE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), fileMode.system, fileMode.system.reporter));
+    EXPECT_TRUE(fileMode.reporter.messages.empty());
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\report.doc", "'NUL'", DatePlaceOf(1), ctx), "reportNUL.doc");
     EXPECT_TRUE(IsUsableName("reportNUL.doc"));
     // Folder mode: NUL is no folder's name.
-    HistoryType = true;
+    rule.dateFolder = true;
     FakeSystem folderMode;
-    EXPECT_TRUE(RefuseUnusableFormat("'NUL'", folderMode.system));
-    ASSERT_EQ(folderMode.shell.messages.size(), 1u);
-    EXPECT_NE(folderMode.shell.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
+    EXPECT_TRUE(RefuseUnusableFormat(WithPattern(rule, "'NUL'"), folderMode.system, folderMode.system.reporter));
+    ASSERT_EQ(folderMode.reporter.messages.size(), 1u);
+    EXPECT_NE(folderMode.reporter.messages[0].text.find(kUnusableFormatSentence), std::string::npos);
 }
 
 TEST_F(UserGuideCautions, AFormatWithoutSeparatorsCannotTellADigitFromADate)
 {
-    EXPECT_NE(text.find("*.doc が 資料.doc、資料2.doc、資料20260301.doc に一致すると、資料20260301.doc は 資料.doc "
-                        "の前のコピーとして外します。"),
+    EXPECT_NE(reference.find("yyyymmdd で［ファイルの最後］のとき、*.doc が 資料.doc、資料2.doc、資料20260301.doc に"
+                             "一致すると、次のようになります。"),
               std::string::npos);
-    EXPECT_NE(text.find("コピーの名前が 資料.doc のコピーと同じ 資料20260305.doc になるので、コピーを作りません"),
+    EXPECT_NE(reference.find("資料20260301.doc は、資料.doc の前のコピーとして外します。"), std::string::npos);
+    EXPECT_NE(reference.find("コピーの名前が、資料.doc のコピーと同じ 資料20260305.doc になるからです"),
               std::string::npos);
-    EXPECT_NE(text.find("_yyyymmdd なら 資料2_20260305.doc ができます。"), std::string::npos);
-    HistoryType = false;
-    DateAddPosition = 1;
+    EXPECT_NE(reference.find("(yyyymmdd) なら、資料2.doc のコピーは 資料2(20260305).doc です。"), std::string::npos);
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
     const std::vector<WildcardMatch> matches = {
         {"C:\\Docs\\資料.doc"}, {"C:\\Docs\\資料2.doc"}, {"C:\\Docs\\資料20260301.doc"}};
     const FakeFileNames names;
-    const std::vector<bool> earlier = EarlierGenerations(matches, "yyyymmdd", ctx, names);
+    const std::vector<bool> earlier = EarlierGenerations(matches, WithPattern(rule, "yyyymmdd"), ctx, names);
     EXPECT_EQ(earlier, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "yyyymmdd", 1, ctx), "資料20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "_yyyymmdd", 1, ctx), "資料2_20260305.doc");
-    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "_yyyymmdd", 1, ctx), "資料_20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "yyyymmdd", DatePlace::End, ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "yyyymmdd", DatePlace::End, ctx), "資料20260305.doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料2.doc", "(yyyymmdd)", DatePlace::End, ctx), "資料2(20260305).doc");
+    EXPECT_EQ(MakeDatedName("C:\\Docs\\資料.doc", "(yyyymmdd)", DatePlace::End, ctx), "資料(20260305).doc");
+}
+
+// A name that ends in the format's separator and digits loses them, and the
+// items beside it then meet its copy; a format whose ends are no digits
+// keeps every name's digits.
+TEST_F(UserGuideCautions, NamesEndingInDigitsKeepThemOnlyWithAFormatWhoseEndsAreNoDigits)
+{
+    EXPECT_NE(text.find("_yyyymmdd を［ファイルの最後］で使うと、名前の最後の _ と数字が置き換わります。"),
+              std::string::npos);
+    EXPECT_NE(text.find("一緒に渡した 議事録_0319.docx と 見積_002.xlsx は、コピーの名前が同じになるので"
+                        "コピーされません"),
+              std::string::npos);
+    EXPECT_NE(text.find("名前の最後や先頭が数字のファイルには、(yyyy-mm-dd) のように両端が数字ではないフォーマットを"
+                        "使ってください。数字が残ります。"),
+              std::string::npos);
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    const std::vector<std::string> items = {"C:\\Docs\\議事録_0312.docx", "C:\\Docs\\議事録_0319.docx",
+                                            "C:\\Docs\\見積_001.xlsx", "C:\\Docs\\見積_002.xlsx"};
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> copies;
+        std::vector<std::string> named;   // the items left out, as the message names them
+    };
+    const Case cases[] = {
+        {"_yyyymmdd",
+         {"C:\\Docs\\議事録_20260305.docx", "C:\\Docs\\見積_20260305.xlsx"},
+         {"議事録_0319.docx → 議事録_20260305.docx", "見積_002.xlsx → 見積_20260305.xlsx"}},
+        {"(yyyy-mm-dd)",
+         {"C:\\Docs\\議事録_0312(2026-03-05).docx", "C:\\Docs\\議事録_0319(2026-03-05).docx",
+          "C:\\Docs\\見積_001(2026-03-05).xlsx", "C:\\Docs\\見積_002(2026-03-05).xlsx"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        FakeSystem fake;
+        OnTheGuidesDay(fake);
+        const FakeFileNames names;
+        const bool stop = false;
+        DateItems(items, WithPattern(rule, c.pattern), fake.system, names, stop);
+        std::vector<std::string> copies;
+        for (const ShellRequest& request : fake.copier.requests)
+            copies.push_back(request.to.substr(0, request.to.find('\0')));
+        EXPECT_EQ(copies, c.copies) << c.pattern;
+        if (c.named.empty()) {
+            EXPECT_TRUE(fake.reporter.messages.empty()) << c.pattern;
+            continue;
+        }
+        ASSERT_EQ(fake.reporter.messages.size(), 1u) << c.pattern;
+        EXPECT_EQ(fake.reporter.messages[0].text.rfind(kMeetingSentence, 0), 0u);
+        for (const std::string& line : c.named)
+            EXPECT_NE(fake.reporter.messages[0].text.find("\n" + line), std::string::npos) << line;
+    }
 }
 
 TEST_F(UserGuideCautions, ADatedNameCanBeAnUnrelatedOriginal)
 {
     EXPECT_NE(text.find("確認のダイアログが示すファイルを確かめてください。"), std::string::npos);
     EXPECT_NE(text.find("scan1.pdf のコピーの名前は scan20260305.pdf です。"), std::string::npos);
-    EXPECT_EQ(MakeDatedName("C:\\Scans\\scan1.pdf", "yyyymmdd", 1, ctx), "scan20260305.pdf");
+    EXPECT_EQ(MakeDatedName("C:\\Scans\\scan1.pdf", "yyyymmdd", DatePlaceOf(1), ctx), "scan20260305.pdf");
 }
 
 TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
@@ -926,19 +1044,20 @@ TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
               std::string::npos);
     EXPECT_NE(text.find("トメロは古いコピーを消しません。"), std::string::npos);
     EXPECT_NE(text.find("バックアップにはなりません。"), std::string::npos);
-    EXPECT_NE(text.find("一つの tomelo.ini を使う"), std::string::npos);
+    EXPECT_NE(text.find("一つの tomelo.ini を使います。"), std::string::npos);
+    EXPECT_NE(text.find("今日のコピーに重ねてコピーします（同じ名前のファイルは置き換えるか尋ねます。"
+                        "中にもう一つ作るのではありません）。"),
+              std::string::npos);
     // A folder's second copy goes onto the first: the copy's destination is
     // the dated folder's parent, never the dated folder itself.
-    HistoryType = false;
-    DateAddPosition = 1;
     FakeSystem fake;
-    fake.shell.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
-    fake.shell.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
-    CopyWithDatedName("C:\\Docs\\資料", "資料2004-02-14", true, fake.system);
-    ASSERT_EQ(fake.shell.requests.size(), 1u);
-    EXPECT_EQ(fake.shell.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
-    EXPECT_EQ(fake.shell.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
-    EXPECT_EQ(fake.shell.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
+    fake.files.folders = {"C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14"};
+    fake.files.listings["C:\\Docs\\資料"] = {{"計画.xlsx"}};
+    CopyWithDatedName("C:\\Docs\\資料", "C:\\Docs\\資料2004-02-14", true, fake.system);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
+    EXPECT_EQ(fake.copier.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
+    EXPECT_EQ(fake.copier.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
 }
 
 }  // namespace

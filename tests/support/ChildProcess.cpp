@@ -8,6 +8,7 @@
 
 #include "ShellQuestions.h"
 #include "TestFiles.h"
+#include "WinTestBed.h"
 
 namespace {
 
@@ -106,6 +107,57 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
     run.finished = true;
     GetExitCodeProcess(process.hProcess, &run.exitCode);
     CloseHandle(process.hProcess);
+    return run;
+}
+
+OwnRun RunThisTestProgram(const std::string& test, const std::wstring& variable, const std::wstring& value,
+                          DWORD boundMs)
+{
+    OwnRun run;
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring line = L"\"" + std::wstring(self) + L"\" --gtest_also_run_disabled_tests --gtest_filter=" +
+                        std::wstring(test.begin(), test.end());
+    const TempFolder temp;
+    const std::wstring outputFile = temp.Wide() + L"output.txt";
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot make " << WideToUtf8(outputFile);
+        return run;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    // Inherited from this process's environment, which has it for as long
+    // as the start takes.
+    std::wstring previous(32767, L'\0');
+    const DWORD had = GetEnvironmentVariableW(variable.c_str(), previous.data(), static_cast<DWORD>(previous.size()));
+    previous.resize(had);
+    SetEnvironmentVariableW(variable.c_str(), value.c_str());
+    const BOOL started =
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    SetEnvironmentVariableW(variable.c_str(), had ? previous.c_str() : nullptr);
+    CloseHandle(output);
+    if (!started) {
+        ADD_FAILURE() << "cannot start " << WideToUtf8(line);
+        return run;
+    }
+    CloseHandle(process.hThread);
+    if (WaitForSingleObject(process.hProcess, boundMs) == WAIT_TIMEOUT) {
+        ADD_FAILURE() << test << " did not end within " << boundMs << " ms and was ended";
+        TerminateProcess(process.hProcess, 99);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    } else {
+        run.finished = true;
+    }
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hProcess);
+    run.output = ReadBytes(outputFile);
     return run;
 }
 

@@ -24,6 +24,18 @@ struct ChildRun {
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
                   const std::function<void(HWND)>& onWindow = {}, DWORD boundMs = DialogAnswerer::kBoundMs);
 
+// This test program run again as its own process, and what it printed.
+struct OwnRun {
+    bool finished = false;   // false: it outlived the bound and was ended
+    DWORD exitCode = 0;
+    std::string output;      // its standard output and error, as written
+};
+// Runs only the test named (a disabled one too), with variable=value added
+// to the environment that it inherits. One that outlives boundMs is ended
+// and fails the test.
+OwnRun RunThisTestProgram(const std::string& test, const std::wstring& variable, const std::wstring& value,
+                          DWORD boundMs = DialogAnswerer::kBoundMs);
+
 // Whether a window of the program is its taskbar button in batch mode: the
 // application's window, at no size, captioned トメロ・・・. Batch mode shows
 // no other window.

@@ -42,12 +42,22 @@ std::string FakeFileNames::FullPath(const std::string& path)
 std::vector<MatchedEntry> FakeFileNames::Matching(const std::string& folder, const std::string& pattern)
 {
     std::vector<MatchedEntry> matches;
-    const auto it = folders.find(folder);
-    if (it == folders.end())
+    if (const auto it = folders.find(folder); it != folders.end()) {
+        for (const MatchedEntry& entry : it->second) {
+            if (GlobMatches(pattern, entry.name))
+                matches.push_back(entry);
+        }
+    }
+    if (!disk)
         return matches;
-    for (const MatchedEntry& entry : it->second) {
-        if (GlobMatches(pattern, entry.name))
-            matches.push_back(entry);
+    for (const auto& [entries, isFolder] : {std::pair{&disk->files, false}, std::pair{&disk->folders, true}}) {
+        for (const std::string& path : *entries) {
+            if (!path.starts_with(folder))
+                continue;
+            const std::string name = path.substr(folder.size());
+            if (!name.empty() && name.find('\\') == std::string::npos && GlobMatches(pattern, name))
+                matches.push_back(MatchedEntry{name, isFolder});
+        }
     }
     return matches;
 }
@@ -85,7 +95,7 @@ FormatSettings TestFormatSettings()
     return fs;
 }
 
-std::uint32_t FakeShell::FileAttributes(const std::string& path)
+std::uint32_t FakeFileSystem::FileAttributes(const std::string& path)
 {
     queried.push_back(path);
     if (folders.count(path))
@@ -95,7 +105,7 @@ std::uint32_t FakeShell::FileAttributes(const std::string& path)
     return kInvalidFileAttributes;
 }
 
-bool FakeShell::MakeDirectory(const std::string& path)
+bool FakeFileSystem::MakeDirectory(const std::string& path)
 {
     madeDirectories.push_back(path);
     if (files.count(path) || folders.count(path))
@@ -104,14 +114,14 @@ bool FakeShell::MakeDirectory(const std::string& path)
     return true;
 }
 
-void FakeShell::AddLink(const std::string& link, const std::string& target)
+void FakeFileSystem::AddLink(const std::string& link, const std::string& target)
 {
     const std::size_t slash = link.rfind('\\');
     links[link] = target;
     listings[link.substr(0, slash)].push_back(FolderEntry{link.substr(slash + 1), true, true, target});
 }
 
-std::string FakeShell::Resolved(const std::string& path) const
+std::string FakeFileSystem::Resolved(const std::string& path) const
 {
     if (links.empty())
         return path;
@@ -134,19 +144,28 @@ std::string FakeShell::Resolved(const std::string& path) const
     }
 }
 
-std::vector<FolderEntry> FakeShell::ListFolder(const std::string& path)
+void FakeFileSystem::ListFolder(const std::string& path, const EntryVisitor& visit)
 {
     listed.push_back(path);
     const auto it = listings.find(Resolved(path));
-    return it == listings.end() ? std::vector<FolderEntry>() : it->second;
+    if (it == listings.end())
+        return;
+    // A copy: a visitor may change the listings (a test's disk behind the
+    // program's back).
+    const std::vector<FolderEntry> entries = it->second;
+    for (const FolderEntry& entry : entries) {
+        ++entriesHanded;
+        if (!visit(entry))
+            return;
+    }
 }
 
-bool FakeShell::CanReadFolder(const std::string& path)
+bool FakeFileSystem::CanReadFolder(const std::string& path)
 {
     return !unreadable.count(path);
 }
 
-std::string FakeShell::FinalPath(const std::string& path)
+std::string FakeFileSystem::FinalPath(const std::string& path)
 {
     finalPathsAsked.push_back(path);
     const std::string resolved = Resolved(path);
@@ -154,7 +173,7 @@ std::string FakeShell::FinalPath(const std::string& path)
     return it == finalPaths.end() ? resolved : it->second;
 }
 
-bool FakeShell::RemoveEmptyFolder(const std::string& path)
+bool FakeFileSystem::RemoveEmptyFolder(const std::string& path)
 {
     const std::string inside = path + "\\";
     for (const std::set<std::string>* entries : {&files, &folders})
@@ -167,7 +186,7 @@ bool FakeShell::RemoveEmptyFolder(const std::string& path)
     return true;
 }
 
-ShellResult FakeShell::FileOperation(const ShellRequest& request)
+ShellResult FakeCopier::FileOperation(const ShellRequest& request)
 {
     const std::size_t index = requests.size();
     requests.push_back(request);
@@ -177,16 +196,11 @@ ShellResult FakeShell::FileOperation(const ShellRequest& request)
     if (result.Succeeded() && copiesLand) {
         const std::string from = request.from.substr(0, request.from.find('\0'));
         const std::string to = request.to.substr(0, request.to.find('\0'));
-        files.insert(folders.count(to) ? to + "\\" + from.substr(from.rfind('\\') + 1) : to);
+        disk_.files.insert(disk_.folders.count(to) ? to + "\\" + from.substr(from.rfind('\\') + 1) : to);
     }
     if (onRequest)
-        onRequest(*this);
+        onRequest(disk_);
     return result;
-}
-
-void FakeShell::ShowMessage(const std::string& text, const std::string& caption, unsigned flags)
-{
-    messages.push_back({text, caption, flags});
 }
 
 const std::string* FakeProfileService::Find(const std::string& file, const std::string& section,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DatingRule.h"
 #include "FileNames.h"
 #include "System.h"
 
@@ -15,34 +16,22 @@ DateTime Valentine2004();
 // regional data.
 FormatSettings TestFormatSettings();
 
-// Folders exist where a test says so; everything the core asks is recorded.
-class FakeShell final : public Shell {
+// A disk in memory: folders and files exist where a test says so, and
+// everything the core asks of it is recorded.
+class FakeFileSystem final : public FileSystem {
 public:
     std::set<std::string> folders;
     std::set<std::string> files;
     std::vector<std::string> madeDirectories;
     // folder -> its entries, for the listing of a folder item
     std::map<std::string, std::vector<FolderEntry>> listings;
-    std::vector<ShellRequest> requests;
     // Every path whose attributes were asked for, and every folder listed.
     std::vector<std::string> queried;
     std::vector<std::string> listed;
-    struct Message { std::string text, caption; unsigned flags; };
-    std::vector<Message> messages;
-    bool throwOnFileOperation = false;
-    // What the shell's copies report, one a request; success when used up.
-    std::vector<ShellResult> results;
     // Folders removed (only while nothing is inside).
     std::vector<std::string> removedFolders;
-    // Whether a copy that reports success leaves its copy where it was
-    // asked to (otherwise it makes nothing, as Wine does for a source that
-    // another program holds open).
-    bool copiesLand = false;
     // Folders whose entries cannot be read.
     std::set<std::string> unreadable;
-    // Called after each copy request: a test changes the disk behind the
-    // program's back.
-    void (*onRequest)(FakeShell&) = nullptr;
     // link -> the final path it leads to. A listing or a final path through
     // a link is its target's; the links have no attributes of their own.
     std::map<std::string, std::string> links;
@@ -50,6 +39,8 @@ public:
     // (a mapped drive's share, say).
     std::map<std::string, std::string> finalPaths;
     std::vector<std::string> finalPathsAsked;
+    // How many entries the listings have handed over.
+    std::size_t entriesHanded = 0;
 
     // A link to a folder, listed in its own folder's entries.
     void AddLink(const std::string& link, const std::string& target);
@@ -59,17 +50,48 @@ public:
     std::uint32_t FileAttributes(const std::string& path) override;
     bool MakeDirectory(const std::string& path) override;
     bool RemoveEmptyFolder(const std::string& path) override;
-    std::vector<FolderEntry> ListFolder(const std::string& path) override;
+    void ListFolder(const std::string& path, const EntryVisitor& visit) override;
     bool CanReadFolder(const std::string& path) override;
     std::string FinalPath(const std::string& path) override;
+};
+
+// The shell's copy, recorded; its copies land on a disk where a test says so.
+class FakeCopier final : public Copier {
+public:
+    explicit FakeCopier(FakeFileSystem& disk) : disk_(disk) {}
+    std::vector<ShellRequest> requests;
+    bool throwOnFileOperation = false;
+    // What the shell's copies report, one a request; success when used up.
+    std::vector<ShellResult> results;
+    // Whether a copy that reports success leaves its copy where it was
+    // asked to (otherwise it makes nothing, as Wine does for a source that
+    // another program holds open).
+    bool copiesLand = false;
+    // Called after each copy request: a test changes the disk behind the
+    // program's back.
+    void (*onRequest)(FakeFileSystem&) = nullptr;
+
     ShellResult FileOperation(const ShellRequest& request) override;
-    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void SetDialogOwner(std::uintptr_t window) override { dialogOwner = window; }
     void WhileMeasuring() override { ++measuringCalls; }
     void MeasuringDone() override { ++measuringDone; }
     int measuringCalls = 0;
     int measuringDone = 0;
     std::uintptr_t dialogOwner = 0;
+
+private:
+    FakeFileSystem& disk_;
+};
+
+// The messages the program shows, recorded.
+class FakeReporter final : public Reporter {
+public:
+    struct Message { std::string text, caption; unsigned flags; };
+    std::vector<Message> messages;
+    void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        messages.push_back({text, caption, flags});
+    }
 };
 
 // Folders of names that a test lays out; ASCII letters fold to lower case,
@@ -89,6 +111,9 @@ public:
     bool RunsElevated() const override { return elevated; }
     std::string missingDrives;   // letters of drives this process does not see
     bool elevated = false;
+    // Where set, a wildcard also matches the files and folders of this disk,
+    // so that the copies that land on it are seen by a later search.
+    const FakeFileSystem* disk = nullptr;
 };
 
 // An in-memory profile service that can be told to fail at one key.
@@ -116,11 +141,20 @@ inline std::string ShellList(const std::string& path)
     return path + std::string(2, '\0');
 }
 
+// The rule with another pattern.
+inline DatingRule WithPattern(DatingRule rule, std::string pattern)
+{
+    rule.pattern = std::move(pattern);
+    return rule;
+}
+
 // A whole System of fakes, with the clock at Valentine2004().
 struct FakeSystem {
     FixedClock clock{Valentine2004()};
     FormatSettings formatSettings = TestFormatSettings();
-    FakeShell shell;
+    FakeFileSystem files;
+    FakeCopier copier{files};
+    FakeReporter reporter;
     FakeProfileService profiles;
-    System system{{clock, formatSettings}, shell, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
+    System system{{clock, formatSettings}, files, copier, reporter, profiles, "C:\\Program Files\\Tomelo\\tomelo.exe"};
 };

@@ -27,11 +27,16 @@ HFONT FontOfControl(HWND control)
 
 int TextWidth(HWND control, const std::wstring& text)
 {
+    return TextSize(control, text).cx;
+}
+
+SIZE TextSize(HWND control, const std::wstring& text)
+{
     const WindowDc dc(control);
     const Selection selected(dc.Get(), FontOfControl(control));
     RECT r{};
     DrawTextW(dc.Get(), text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
-    return r.right - r.left;
+    return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
 std::wstring MissingGlyphs(HWND control, const std::wstring& text)

@@ -13,6 +13,9 @@ HFONT FontOfControl(HWND control);
 
 // How wide the text is drawn in the control's font, on one line.
 int TextWidth(HWND control, const std::wstring& text);
+// Its width and height so; an ampersand marks the next letter and takes no
+// room, as in a caption.
+SIZE TextSize(HWND control, const std::wstring& text);
 
 // The characters of text without a glyph in the font, in order.
 std::wstring MissingGlyphs(HFONT font, const std::wstring& text);

@@ -14,16 +14,22 @@
 #include "TestSystem.h"
 #include "WinFormatSettings.h"
 #include "WinProfileService.h"
-#include "WinShell.h"
+#include "DialogOwner.h"
+#include "WinCopier.h"
+#include "WinFileSystem.h"
+#include "WinReporter.h"
 #include "WinText.h"
 
 struct RealSystem {
     TApplication app;
     FixedClock clock{Valentine2004()};
     FormatSettings formatSettings = LoadFormatSettings();
-    WinShell shell{app.Handle()};
+    DialogOwner owner{app.Handle()};
+    WinFileSystem files;
+    WinCopier copier{owner};
+    WinReporter reporter{owner};
     WinProfileService profiles;
-    System system{{clock, formatSettings}, shell, profiles, app.ExeName()};
+    System system{{clock, formatSettings}, files, copier, reporter, profiles, app.ExeName()};
 };
 
 // The long form of a path that exists (every 8.3 alias replaced by its long

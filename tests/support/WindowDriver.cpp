@@ -42,10 +42,11 @@ void Click(const TControl& control)
     SendMessageW(control.Handle(), BM_CLICK, 0, 0);
 }
 
-std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys, MonitorList monitors)
+std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys, MonitorList monitors,
+                                        MonitorDpiFunction monitorDpi)
 {
     ReadSettings(sys);
-    auto window = std::make_unique<TTomelo>(application, sys, std::move(monitors));
+    auto window = std::make_unique<TTomelo>(application, sys, std::move(monitors), monitorDpi);
     window->Show();
     return window;
 }
@@ -131,6 +132,22 @@ SIZE FramedSize(HWND window, int width, int height, UINT dpi)
     if (!adjust || !adjust(&r, style, FALSE, exStyle, dpi))
         AdjustWindowRectEx(&r, style, FALSE, exStyle);
     return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void ChangeDpiAsWindowsDoes(HWND form, UINT dpi)
+{
+    RECT suggested;
+    GetWindowRect(form, &suggested);
+    SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
+    // Unanswered, Windows scales the window's size.
+    if (!SendMessageW(form, kWmGetDpiScaledSize, dpi, reinterpret_cast<LPARAM>(&size))) {
+        const UINT now = DpiOf(form);
+        size = SIZE{MulDiv(size.cx, static_cast<int>(dpi), static_cast<int>(now)),
+                    MulDiv(size.cy, static_cast<int>(dpi), static_cast<int>(now))};
+    }
+    suggested.right = suggested.left + size.cx;
+    suggested.bottom = suggested.top + size.cy;
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 void ExpectDpiScaledSizes(HWND form, std::initializer_list<ClientSizeAt> sizes)
@@ -297,7 +314,7 @@ WindowPicture TakeWindowPicture(HWND window, bool repaintFirst)
     return picture;
 }
 
-std::vector<std::string> RecordingShell::Sources() const
+std::vector<std::string> RecordingCopier::Sources() const
 {
     std::vector<std::string> sources;
     for (const ShellRequest& r : requests)

@@ -12,8 +12,8 @@
 
 #include "Form.h"
 #include "Monitors.h"
-#include "Shell.h"
-#include "ForwardingShell.h"
+#include "Copier.h"
+#include "Forwarding.h"
 #include "System.h"
 
 class TApplication;
@@ -32,9 +32,10 @@ void Click(const TControl& control);
 
 // Starts the main window as the program does: settings read, then the
 // window made and shown.
-// Monitors other than the real ones make it stand on those.
+// Monitors other than the real ones (and their dpi) make it stand on those.
 std::unique_ptr<TTomelo> OpenMainWindow(TApplication& application, const System& sys,
-                                        MonitorList monitors = &DisplayMonitors);
+                                        MonitorList monitors = &DisplayMonitors,
+                                        MonitorDpiFunction monitorDpi = &MonitorDpiAt);
 
 // A key as the keyboard hands it to the window with the focus: into this
 // thread's queue, for the program's own message loop to take.
@@ -101,6 +102,11 @@ constexpr UINT kWmGetDpiScaledSize = 0x02E4;
 // system has it).
 SIZE FramedSize(HWND window, int width, int height, UINT dpi);
 
+// A dpi change as Windows sends it when the form goes onto a monitor of
+// that dpi: the size asked first (kWmGetDpiScaledSize; unanswered, the
+// window's scaled), then WM_DPICHANGED suggesting it where the form stands.
+void ChangeDpiAsWindowsDoes(HWND form, UINT dpi);
+
 // A form's client size at one dpi, as its layout gives it there.
 struct ClientSizeAt {
     UINT dpi;
@@ -138,13 +144,13 @@ private:
 };
 
 // Records each copy request on its way to the real shell.
-class RecordingShell final : public ForwardingShell {
+class RecordingCopier final : public ForwardingCopier {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingCopier::ForwardingCopier;
     ShellResult FileOperation(const ShellRequest& r) override
     {
         requests.push_back(r);
-        return ForwardingShell::FileOperation(r);
+        return ForwardingCopier::FileOperation(r);
     }
 
     // The source of each request, without its closing zeros.

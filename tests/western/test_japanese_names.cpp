@@ -74,7 +74,7 @@ TEST_F(JapaneseNames, AreDatedInProcessAndAnOldDateBesideThemIsReplaced)
     WinLongNameFinder finder;
     WinFileNames names;
     const std::wstring programFolder = MakeProgramFolder(temp.Wide(), false);
-    const System system{{real.clock, real.formatSettings}, real.shell, real.profiles,
+    const System system{{real.clock, real.formatSettings}, real.files, real.copier, real.reporter, real.profiles,
                         WideToUtf8(programFolder + L"tomelo.exe")};
     const std::wstring minutes = temp.Wide() + L"議事録2001-01-01.txt";
     WriteBytes(minutes, "minutes");

@@ -58,7 +58,7 @@ protected:
     void Type(const std::wstring& text) { TypeAtEnd(window->DateFormat.Handle(), text); }
 
     RealSystem real;
-    System system{{real.clock, real.formatSettings}, real.shell, real.profiles, ""};
+    System system{{real.clock, real.formatSettings}, real.files, real.copier, real.reporter, real.profiles, ""};
     TempFolder temp;
     std::wstring ini;
     std::unique_ptr<TTomelo> window;

@@ -34,7 +34,7 @@ protected:
     }
 
     RealSystem real;
-    System system{{real.clock, real.formatSettings}, real.shell, real.profiles, ""};
+    System system{{real.clock, real.formatSettings}, real.files, real.copier, real.reporter, real.profiles, ""};
     TempFolder temp;
     std::unique_ptr<TTomelo> window;
     std::unique_ptr<TOption> option;

@@ -11,33 +11,37 @@
 
 namespace {
 
-// Counts the folders the engine makes, passing everything to the real shell.
-class CountingShell final : public ForwardingShell {
+// Counts the folders the engine makes, passing everything to the real disk.
+class CountingFiles final : public ForwardingFileSystem {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingFileSystem::ForwardingFileSystem;
     bool MakeDirectory(const std::string& p) override
     {
         ++made;
-        return ForwardingShell::MakeDirectory(p);
-    }
-    ShellResult FileOperation(const ShellRequest& r) override
-    {
-        lastResult = ForwardingShell::FileOperation(r);
-        return lastResult;
+        return ForwardingFileSystem::MakeDirectory(p);
     }
     int made = 0;
+};
+
+// Keeps what the real shell reports of the last copy.
+class LastResultCopier final : public ForwardingCopier {
+public:
+    using ForwardingCopier::ForwardingCopier;
+    ShellResult FileOperation(const ShellRequest& r) override
+    {
+        lastResult = ForwardingCopier::FileOperation(r);
+        return lastResult;
+    }
     ShellResult lastResult{-1, false};
 };
 
 class ShellCopy : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
     void TearDown() override
     {
         // Every item handed to the engine is left exactly as it was.
         for (const auto& [path, bytes] : sources)
             EXPECT_EQ(ReadBytes(path), bytes) << WideToUtf8(path);
-        ResetSettings();
     }
 
     std::wstring MakeFile(const std::wstring& name)
@@ -56,14 +60,16 @@ protected:
     }
     void Process(const std::wstring& path, const char* pattern = "yyyy-mm-dd")
     {
-        ProcessItem(WideToUtf8(path), pattern, system);
+        ProcessItem(WideToUtf8(path), WithPattern(rule, pattern), system);
     }
 
     RealSystem real;
-    CountingShell shell{real.shell};
-    System system{{real.clock, real.formatSettings}, shell, real.profiles, real.app.ExeName()};
+    CountingFiles files{real.files};
+    LastResultCopier copier{real.copier};
+    System system{{real.clock, real.formatSettings}, files, copier, real.reporter, real.profiles, real.app.ExeName()};
     TempFolder temp;
     std::vector<std::pair<std::wstring, std::string>> sources;
+    DatingRule rule = StartingDatingRule();
 };
 
 TEST_F(ShellCopy, FileIntoANewDateFolder)
@@ -74,7 +80,7 @@ TEST_F(ShellCopy, FileIntoANewDateFolder)
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_TRUE(IsFolder(temp.Wide() + L"2004-02-14"));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14\\report.doc"), ReadBytes(source));
-    EXPECT_EQ(shell.made, 1);
+    EXPECT_EQ(files.made, 1);
 }
 
 TEST_F(ShellCopy, FolderWithItsContentsIntoTheDateFolder)
@@ -89,23 +95,23 @@ TEST_F(ShellCopy, FolderWithItsContentsIntoTheDateFolder)
 
 TEST_F(ShellCopy, DatedSiblingAtTheStartAndAtTheEnd)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring source = MakeFile(L"2004-02-13report.doc");
     DialogAnswerer answerer;
-    DateAddPosition = 0;
+    rule.place = DatePlaceOf(0);
     Process(source);
-    DateAddPosition = 1;
+    rule.place = DatePlaceOf(1);
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-14report.doc"), ReadBytes(source));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"2004-02-13report2004-02-14.doc"), ReadBytes(source));
-    EXPECT_EQ(shell.made, 0);
+    EXPECT_EQ(files.made, 0);
 }
 
 TEST_F(ShellCopy, JapaneseNameWithABackslashByte)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring folder = MakeFolder(L"表");
     const std::wstring source = MakeFile(L"表\\報告書2004-02-13.doc");
     DialogAnswerer answerer;
@@ -116,8 +122,8 @@ TEST_F(ShellCopy, JapaneseNameWithABackslashByte)
 
 TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring source = MakeFile(L"report2004-02-14.doc");
     DialogAnswerer answerer;
     Process(source);
@@ -125,7 +131,7 @@ TEST_F(ShellCopy, SameNameShowsTheMessageAndCopiesNothing)
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text,
               L"日付を付けた場合も同一ファイル名 \"report2004-02-14.doc\" となる為、コピーを作成できませんでした。");
-    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
+    EXPECT_EQ(copier.lastResult.code, -1) << "the shell was asked to copy";
 }
 
 TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
@@ -135,9 +141,9 @@ TEST_F(ShellCopy, FileWhereTheDateFolderShouldBe)
     DialogAnswerer answerer(IDOK);
     Process(source);
     // The folder is attempted and fails; the shell's copy then fails too.
-    EXPECT_EQ(shell.made, 1);
+    EXPECT_EQ(files.made, 1);
     EXPECT_FALSE(IsFolder(blocker));
-    EXPECT_NE(shell.lastResult.code, 0);
+    EXPECT_NE(copier.lastResult.code, 0);
 }
 
 TEST_F(ShellCopy, TheItemBeingTodaysDateFolderIsNotCopiedAndOnlyWindowsShellSaysSo)
@@ -151,7 +157,7 @@ TEST_F(ShellCopy, TheItemBeingTodaysDateFolderIsNotCopiedAndOnlyWindowsShellSays
     // The folder exists, so none is made; the shell will not copy a folder
     // into itself: Windows' shell says so in a box, Wine's quietly does
     // nothing.
-    EXPECT_EQ(shell.made, 0);
+    EXPECT_EQ(files.made, 0);
     EXPECT_EQ(answerer.Dialogs().size(), RunsUnderWine() ? 0u : 1u);
     std::vector<std::wstring> entries;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(folder)))
@@ -183,12 +189,12 @@ TEST_F(ShellCopy, SameItemTwiceOnOneDayAsksBeforeReplacing)
         ASSERT_EQ(answerer.Dialogs().size(), 1u);
         EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
     }
-    EXPECT_EQ(shell.made, 1);
+    EXPECT_EQ(files.made, 1);
 }
 
 TEST_F(ShellCopy, NamesThatDifferOnlyInCaseAreDifferentNames)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     // "V2004-02-14" is not today's "v2004-02-14": nothing is stripped.
     const std::wstring source = MakeFile(L"V2004-02-14report.doc");
     DialogAnswerer answerer;
@@ -208,13 +214,13 @@ std::wstring NameFilling(const std::wstring& folder, size_t length)
 
 TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring name = NameFilling(temp.Wide(), 259);
     const std::wstring source = MakeFile(name);
     DialogAnswerer answerer;
     Process(source);
     EXPECT_TRUE(answerer.Dialogs().empty());
-    EXPECT_EQ(shell.lastResult.code, 0);
+    EXPECT_EQ(copier.lastResult.code, 0);
     const std::wstring dated = temp.Wide() + L"2004-02-14" + name.substr(10);
     ASSERT_EQ(dated.size(), 259u);
     EXPECT_EQ(ReadBytes(dated), ReadBytes(source));
@@ -222,7 +228,7 @@ TEST_F(ShellCopy, PathOf259UnitsIsCopiedWholeToItsDatedNameOf259)
 
 TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
 {
-    HistoryType = false;
+    rule.dateFolder = false;
     const std::wstring folder = MakeFolder(std::wstring(120, L'd')) + L"\\";
     const std::wstring name = NameFilling(folder, 300);
     const std::wstring source = MakeFile(folder.substr(temp.Wide().size()) + name);
@@ -231,7 +237,7 @@ TEST_F(ShellCopy, PathOf300UnitsIsRefusedBeforeTheShellIsAsked)
     Process(source);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kTooLongSentence, source));
-    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked";
+    EXPECT_EQ(copier.lastResult.code, -1) << "the shell was asked";
     // Nothing beside the item: no copy, least of all at a cut name.
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
@@ -259,8 +265,8 @@ TEST_F(ShellCopy, AFolderWithALinkToItsParentIsRefusedBeforeAnythingIsMadeItsLin
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
     EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kLinkLoopSentence, folder + L"\\up"));
-    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
-    EXPECT_EQ(shell.made, 0);
+    EXPECT_EQ(copier.lastResult.code, -1) << "the shell was asked to copy";
+    EXPECT_EQ(files.made, 0);
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14"));
 }
 
@@ -279,28 +285,29 @@ TEST_F(ShellCopy, AFolderThatALinkLeadsToIsMeasuredThroughItItsLinkMadeOnWinesHo
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_EQ(answerer.Dialogs()[0].text,
               PathMessageW(kTooLongSentence, temp.Wide() + L"2004-02-14\\proj\\ext\\" + name));
-    EXPECT_EQ(shell.lastResult.code, -1) << "the shell was asked to copy";
-    EXPECT_EQ(shell.made, 0);
+    EXPECT_EQ(copier.lastResult.code, -1) << "the shell was asked to copy";
+    EXPECT_EQ(files.made, 0);
 }
 
 // Windows' shell reports a source that another process holds open without
 // sharing (the user cancels its "in use" question, or skips it); Wine's
 // copies nothing, says nothing and reports success. So the shell's word is
 // given here as Windows gives it, and the folders are the real ones.
-class ReportingCancel final : public ForwardingShell {
+class ReportingCancel final : public ForwardingCopier {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingCopier::ForwardingCopier;
     ShellResult FileOperation(const ShellRequest& r) override
     {
-        ForwardingShell::FileOperation(r);
+        ForwardingCopier::FileOperation(r);
         return ShellResult{0, true};
     }
 };
 
 TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithContents)
 {
-    ReportingCancel cancelling{real.shell};
-    const System sys{{real.clock, real.formatSettings}, cancelling, real.profiles, real.app.ExeName()};
+    ReportingCancel cancelling{real.copier};
+    const System sys{{real.clock, real.formatSettings}, real.files, cancelling, real.reporter, real.profiles,
+                     real.app.ExeName()};
     const std::wstring locked = MakeFile(L"locked.txt");
     HANDLE held = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -308,14 +315,14 @@ TEST_F(ShellCopy, ACancelledCopyLeavesNoEmptyDateFolderButNeverRemovesOneWithCon
         // Windows' shell asks about the file in use: the user cancels (the
         // copy engine's dialog's own Cancel).
         DialogAnswerer answerer(IDCANCEL);
-        ProcessItem(WideToUtf8(locked), "'dated'", sys);
+        ProcessItem(WideToUtf8(locked), WithPattern(rule, "'dated'"), sys);
     }
     EXPECT_FALSE(Exists(temp.Wide() + L"dated")) << "an empty date folder was left behind";
 
     // A folder item whose copy stopped half way: what was copied stays.
     const std::wstring tree = MakeFolder(L"tree");
     WriteBytes(tree + L"\\a.txt", "a");
-    ProcessItem(WideToUtf8(tree), "'dated'", sys);
+    ProcessItem(WideToUtf8(tree), WithPattern(rule, "'dated'"), sys);
     EXPECT_EQ(ReadBytes(temp.Wide() + L"dated\\tree\\a.txt"), "a");
     CloseHandle(held);
 }
@@ -331,8 +338,8 @@ namespace {
 // the folder inside its first copy instead.
 TEST_F(ShellCopy, AFoldersSecondCopyTakesItsHiddenAndSystemFilesOntoTheFirst)
 {
-    HistoryType = false;
-    DateAddPosition = 1;
+    rule.dateFolder = false;
+    rule.place = DatePlaceOf(1);
     const std::wstring proj = MakeFolder(L"proj") + L"\\";
     const wchar_t* names[] = {L"a.txt", L"h.txt", L"desktop.ini"};
     auto write = [&](const char* generation) {
@@ -363,20 +370,26 @@ TEST_F(ShellCopy, AFoldersSecondCopyTakesItsHiddenAndSystemFilesOntoTheFirst)
 namespace {
 
 // A disk that takes its time to list each folder.
-class SlowListing final : public ForwardingShell {
+class SlowListing final : public ForwardingFileSystem {
 public:
-    using ForwardingShell::ForwardingShell;
-    std::vector<FolderEntry> ListFolder(const std::string& path) override
+    using ForwardingFileSystem::ForwardingFileSystem;
+    void ListFolder(const std::string& path, const EntryVisitor& visit) override
     {
         const DWORD start = GetTickCount();
         while (GetTickCount() - start < 250) {
         }
-        return ForwardingShell::ListFolder(path);
+        ForwardingFileSystem::ListFolder(path, visit);
     }
+};
+
+// Says when the measure is over.
+class MeasureWatch final : public ForwardingCopier {
+public:
+    using ForwardingCopier::ForwardingCopier;
     void MeasuringDone() override
     {
         measured = true;
-        ForwardingShell::MeasuringDone();
+        ForwardingCopier::MeasuringDone();
     }
     std::atomic<bool> measured{false};
 };
@@ -393,10 +406,11 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     }
     // One path inside is too long for the copy: still refused, measured or not.
     const std::wstring deep = proj + L"d0\\" + std::wstring(240 - proj.size(), L'x');
-    SlowListing slow{real.shell};
-    const System sys{{real.clock, real.formatSettings}, slow, real.profiles, real.app.ExeName()};
+    SlowListing slow{real.files};
+    MeasureWatch watch{real.copier};
+    const System sys{{real.clock, real.formatSettings}, slow, watch, real.reporter, real.profiles, real.app.ExeName()};
     const HWND owner = real.app.Handle();
-    std::atomic<bool>& done = slow.measured;
+    std::atomic<bool>& done = watch.measured;
     std::atomic<int> answered{0};
     std::atomic<int> unanswered{0};
     std::thread probe([&] {
@@ -410,7 +424,7 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     });
     {
         DialogAnswerer answerer;
-        ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "yyyy-mm-dd", sys);
+        ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "yyyy-mm-dd"), sys);
         EXPECT_TRUE(answerer.Dialogs().empty());
     }
     done = true;
@@ -424,7 +438,7 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     CreateDirectoryW(deep.c_str(), nullptr);
     WriteBytes(deep + L"\\" + std::wstring(20, L'y') + L".txt", "deep");
     DialogAnswerer answerer;
-    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), "'second'", sys);
+    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "'second'"), sys);
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_NE(answerer.Dialogs()[0].text.find(L"長すぎる"), std::wstring::npos);
     EXPECT_FALSE(Exists(temp.Wide() + L"second"));

@@ -16,7 +16,9 @@
 #include "Dpi.h"
 #include "Glyphs.h"
 #include "MainLayout.h"
+#include "PerMonitorAware.h"
 #include "WinTestBed.h"
+#include "WholeForm.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
 #include "uMain.h"
@@ -51,9 +53,9 @@ protected:
     std::wstring Sample() const { return window->DateSample.Text(); }
 
     RealSystem real;
-    RecordingShell shell{real.shell};
+    RecordingCopier shell{real.copier};
     FormatSettings formatSettings = real.formatSettings;
-    System system{{real.clock, formatSettings}, shell, real.profiles, ""};
+    System system{{real.clock, formatSettings}, real.files, shell, real.reporter, real.profiles, ""};
     TempFolder temp;
     std::wstring ini;
     std::unique_ptr<TTomelo> window;
@@ -100,8 +102,11 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     EXPECT_FALSE(Exists(ini));
 }
 
+// At the machine's dpi, as tomelo.exe is made there: on Windows at 150 %
+// this is the window that a user of that scaling gets.
 TEST_F(MainWindow, WindowCaptionFrameAndControls)
 {
+    const PerMonitorAware aware;
     Open();
     wchar_t caption[64] = {};
     GetWindowTextW(window->Handle(), caption, 64);
@@ -114,6 +119,7 @@ TEST_F(MainWindow, WindowCaptionFrameAndControls)
     const UINT dpi = DpiOf(window->Handle());
     EXPECT_EQ(client.right, MulDiv(464, dpi, 96));
     EXPECT_EQ(client.bottom, MulDiv(248, dpi, 96));
+    EXPECT_TRUE(WholeAt(window->Handle(), kMainLayout, dpi));
     EXPECT_EQ(window->rbFolder.Text(), L"日付でフォルダを作成する(&L)");
     EXPECT_EQ(window->btnCancel.Text(), L"キャンセル");
     EXPECT_EQ(window->DateFormat.Count(), 6);
@@ -621,9 +627,9 @@ TEST_F(MainWindow, ARestoreFromTheTaskbarLeavesTheWindowWhereTheUserMovedIt)
 }
 
 // The real shell, with something done while the first message is up.
-class InterruptedShell final : public ForwardingShell {
+class InterruptedReporter final : public ForwardingReporter {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingReporter::ForwardingReporter;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
         if (whileTheMessageIsUp) {
@@ -631,15 +637,15 @@ public:
             whileTheMessageIsUp = nullptr;
             meanwhile();
         }
-        ForwardingShell::ShowMessage(text, caption, flags);
+        ForwardingReporter::ShowMessage(text, caption, flags);
     }
     std::function<void()> whileTheMessageIsUp;
 };
 
 TEST_F(MainWindow, TheDialogsOfADropAreOwnedByTheWindowAboveItWhichNeverLeavesItsLayer)
 {
-    InterruptedShell interrupted{shell};
-    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
+    InterruptedReporter interrupted{real.reporter};
+    const System sys{{real.clock, formatSettings}, real.files, shell, interrupted, real.profiles, system.exeName};
     window = OpenMainWindow(real.app, sys);
     ASSERT_TRUE(window->OnTop());
     // Leaving the topmost layer for the dialogs would lift the window above
@@ -744,8 +750,8 @@ TEST_F(MainWindow, ADroppedPathTooLongIsNamedWholeAndTheOthersAreDated)
 
 TEST_F(MainWindow, ADropTakesNoInputUntilItsItemsAreDoneAndGivesTheFocusBack)
 {
-    InterruptedShell interrupted{shell};
-    const System sys{{real.clock, formatSettings}, interrupted, real.profiles, system.exeName};
+    InterruptedReporter interrupted{real.reporter};
+    const System sys{{real.clock, formatSettings}, real.files, shell, interrupted, real.profiles, system.exeName};
     window = OpenMainWindow(real.app, sys);
     SetFocus(window->chkStayOnTop.Handle());
     const std::wstring a = temp.Wide() + L"a.txt";

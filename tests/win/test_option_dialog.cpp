@@ -13,8 +13,10 @@
 #include "MainLayout.h"
 #include "MyFolders.h"
 #include "OptionLayout.h"
+#include "PerMonitorAware.h"
 #include "TestSystem.h"
 #include "VolumeSkips.h"
+#include "WholeForm.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
 #include "uGlobal.h"
@@ -68,8 +70,11 @@ protected:
     std::unique_ptr<TOption> dialog;
 };
 
+// At the machine's dpi, as tomelo.exe makes it there: on Windows at 150 %
+// this is the dialog that a user of that scaling gets.
 TEST_F(OptionDialog, LayoutAndCaptions)
 {
+    const PerMonitorAware aware;
     Open();
     wchar_t caption[32] = {};
     GetWindowTextW(dialog->Handle(), caption, 32);
@@ -78,6 +83,7 @@ TEST_F(OptionDialog, LayoutAndCaptions)
     GetClientRect(dialog->Handle(), &client);
     EXPECT_EQ(client.right, MulDiv(304, DpiOf(dialog->Handle()), 96));
     EXPECT_EQ(client.bottom, MulDiv(145, DpiOf(dialog->Handle()), 96));
+    EXPECT_TRUE(WholeAt(dialog->Handle(), kOptionLayout, DpiOf(dialog->Handle())));
     EXPECT_EQ(dialog->btnShortCut.Text(), L"デスクトップにショートカットを作成する");
     EXPECT_EQ(dialog->btnSendTo.Text(), L"右クリックメニューの「送る」に追加する");
     EXPECT_EQ(dialog->btnClose.Text(), L"閉じる");

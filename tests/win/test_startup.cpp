@@ -21,16 +21,16 @@
 namespace {
 
 // The real shell, but any look at the second item fails.
-class FailingShell final : public ForwardingShell {
+class FailingFiles final : public ForwardingFileSystem {
 public:
-    using ForwardingShell::ForwardingShell;
+    using ForwardingFileSystem::ForwardingFileSystem;
     std::uint32_t FileAttributes(const std::string& p) override
     {
         if (p.find("b.txt") != std::string::npos) {
             ++failures;
             throw Exception("boom");
         }
-        return ForwardingShell::FileAttributes(p);
+        return ForwardingFileSystem::FileAttributes(p);
     }
     int failures = 0;
 };
@@ -71,7 +71,7 @@ protected:
     }
 
     // The core's decisions on an argument, asked as the program asks them.
-    std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& search, Shell& messages)
+    std::optional<std::string> ItemFromArgument(const std::wstring& argument, LongNameFinder& search, Reporter& messages)
     {
         return ::ItemFromArgument(WideToUtf8(argument), names, search, messages);
     }
@@ -80,17 +80,17 @@ protected:
     {
         // What it says is kept, not shown.
         said.messages.clear();
-        const System quiet{{sys.clock, sys.formatSettings}, said, sys.profiles, sys.exeName};
+        const System quiet{{sys.clock, sys.formatSettings}, sys.files, sys.copier, said, sys.profiles, sys.exeName};
         std::vector<std::wstring> items;
-        for (const std::string& item : ExpandArgument(WideToUtf8(argument), pattern, names, quiet))
+        for (const std::string& item : ExpandArgument(WideToUtf8(argument), WithPattern(DatingRuleFromSettings(), pattern), names, quiet))
             items.push_back(Utf8ToWide(item));
         return items;
     }
-    FakeShell said;
+    FakeReporter said;
 
     RealSystem real;
-    RecordingShell shell{real.shell};
-    System system{{real.clock, real.formatSettings}, shell, real.profiles, ""};
+    RecordingCopier shell{real.copier};
+    System system{{real.clock, real.formatSettings}, real.files, shell, real.reporter, real.profiles, ""};
     WinFileNames names;
     WinLongNameFinder finder;
     TempFolder temp;
@@ -112,8 +112,8 @@ TEST_F(Startup, ThreeArgumentsAreDatedInTheirOrderWithTheStoredPattern)
 
 TEST_F(Startup, AnExceptionEndsTheRunWithOneErrorBox)
 {
-    FailingShell failing(real.shell);
-    System sys{{real.clock, real.formatSettings}, failing, real.profiles, system.exeName};
+    FailingFiles failing(real.files);
+    System sys{{real.clock, real.formatSettings}, failing, shell, real.reporter, real.profiles, system.exeName};
     const std::vector<std::wstring> items = {MakeFile(L"a.txt"), MakeFile(L"b.txt"), MakeFile(L"c.txt")};
     DialogAnswerer answerer;
     EXPECT_EQ(RunTomelo(real.app, sys, names, finder, Quoted(items)), 0);
@@ -192,7 +192,7 @@ TEST_F(Startup, AnAliasIsDatedUnderItsLongNameWhateverItsCharacters)
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring item = MakeFile(L"データ한\\Report–1.doc");
     SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
-    const auto path = ItemFromArgument(ShortPath(item), finder, shell);
+    const auto path = ItemFromArgument(ShortPath(item), finder, real.reporter);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, WideToUtf8(item));
 }
@@ -288,8 +288,8 @@ TEST_F(Startup, RelativeArgumentsAreMadeAbsoluteFirst)
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     SetCurrentDirectoryW(temp.Wide().c_str());
-    const auto relative = ItemFromArgument(L"report.doc", finder, shell);
-    const auto driveRelative = ItemFromArgument(L"C:report.doc", finder, shell);
+    const auto relative = ItemFromArgument(L"report.doc", finder, real.reporter);
+    const auto driveRelative = ItemFromArgument(L"C:report.doc", finder, real.reporter);
     SetCurrentDirectoryW(previous);
     EXPECT_EQ(relative, WideToUtf8Exact(item));
     EXPECT_EQ(driveRelative, WideToUtf8Exact(item));
@@ -419,10 +419,10 @@ TEST_F(Startup, AnArgumentEndingInASeparatorNamesTheFolderItself)
 {
     CreateDirectoryW((temp.Wide() + L"reports").c_str(), nullptr);
     for (const wchar_t* typed : {L"reports\\", L"reports/", L"reports\\\\"}) {
-        const auto path = ItemFromArgument(temp.Wide() + typed, finder, shell);
+        const auto path = ItemFromArgument(temp.Wide() + typed, finder, real.reporter);
         EXPECT_EQ(path, temp.Utf8() + "reports") << WideToUtf8(typed);
     }
-    EXPECT_EQ(ItemFromArgument(L"C:\\", finder, shell), "C:\\");
+    EXPECT_EQ(ItemFromArgument(L"C:\\", finder, real.reporter), "C:\\");
 }
 
 TEST_F(Startup, APathWithoutAnOrdinaryFormOrARootBehindThePrefixIsRefusedNamingIt)
@@ -439,13 +439,13 @@ TEST_F(Startup, APathWithoutAnOrdinaryFormOrARootBehindThePrefixIsRefusedNamingI
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.typed));
         DialogAnswerer answerer;
-        EXPECT_EQ(ItemFromArgument(c.typed, finder, shell), std::nullopt);
+        EXPECT_EQ(ItemFromArgument(c.typed, finder, real.reporter), std::nullopt);
         ASSERT_EQ(answerer.Dialogs().size(), 1u);
         EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
         EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(c.sentence, c.typed));
     }
     DialogAnswerer answerer;
-    EXPECT_EQ(ItemFromArgument(L"\\\\?\\" + item, finder, shell), WideToUtf8(item));
+    EXPECT_EQ(ItemFromArgument(L"\\\\?\\" + item, finder, real.reporter), WideToUtf8(item));
     EXPECT_TRUE(answerer.Dialogs().empty());
 }
 

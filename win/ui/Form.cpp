@@ -226,8 +226,10 @@ TForm::TForm(FormHost& host, const FormLayout& layout, HWND owner, bool onTop, M
 {
     // Registered once, for every form of the process.
     [[maybe_unused]] static const ATOM atom = RegisterFormClass(&TForm::WindowProc);
+    // Made at the system's dpi, the layout scaled to it; Arrange takes it to
+    // its monitor's once it is placed.
     dpi_ = DpiOf(nullptr);
-    const SIZE outer = OuterSize(layout.clientWidth, layout.clientHeight, kStyle, kExStyle, dpi_);
+    const SIZE outer = OuterSizeAt(dpi_);
     CreateWindowExW(kExStyle | (onTop ? WS_EX_TOPMOST : 0), kFormClass, layout.caption, kStyle, 0, 0, outer.cx,
                     outer.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
