@@ -5,7 +5,8 @@
 # repository; the Western prefixes' and the build's own through ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+# clang and libFuzzer too: every fuzz target runs below.
+./scripts/setup.sh --fuzz
 
 echo "== the CI workflow, linted"
 node scripts/workflow-lint/lint.cjs .github/workflows/*.yml
@@ -22,8 +23,15 @@ cmake --build --preset win64
 
 ./scripts/check-executables.sh build/win32/tomelo.exe build/win64/tomelo.exe
 
-echo "== native tests"
+echo "== native tests (the fuzz targets' committed seeds replayed among them)"
 ctest --preset linux
+
+# The same inputs on every run of a commit, so that a change that breaks a
+# property cannot land: the two faults that once landed with every check green
+# were found within 2,500 runs from this seed. Exploration by time is the hosted
+# workflow's (scripts/fuzz.sh SECONDS).
+echo "== fuzz targets, a fixed number of runs from a fixed seed"
+./scripts/fuzz.sh --runs 50000
 
 version=$(sed -n 's/^project(Tomelo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The programs that the kit runs in the Japanese prefix; ctest runs the rest.

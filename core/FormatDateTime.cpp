@@ -194,6 +194,9 @@ void Formatter::Append(const std::string& f)
             std::vector<std::string> names;
             for (const Era& era : fs_.eras)
                 names.push_back(shown(era.name));
+            // A day before the first era (or a calendar of none) has no name.
+            if (!EraOf(DateTime{1, 1, 1}, fs_.eras))
+                names.emplace_back();
             const Era* era = EraOf(t_, fs_.eras);
             Name(era ? shown(era->name) : std::string(), names);
             break;
@@ -201,7 +204,8 @@ void Formatter::Append(const std::string& f)
         case 'E': {
             const std::size_t digits = takeCount() == 1 ? 1 : 2;
             const Era* era = EraOf(t_, fs_.eras);
-            Number(era ? t_.year - era->startYear + 1 : t_.year, digits, 2);
+            // Outside the eras the year itself: either may have four digits.
+            Number(era ? t_.year - era->startYear + 1 : t_.year, digits, 4);
             break;
         }
         case 'M': {

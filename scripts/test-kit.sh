@@ -6,7 +6,7 @@
 # they read beside them. Like the release zips it is reproducible: every
 # entry has mode 0644, the time TIME (seconds since 1970; the HEAD commit's
 # by default), no extra fields and a fixed place. Everything is inside one
-# folder named as the zip (tomelo-0.05-tests-win64\), so that an "extract
+# folder named as the zip (tomelo-<version>-tests-win64\), so that an "extract
 # here" makes that folder instead of scattering the files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

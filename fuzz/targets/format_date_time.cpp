@@ -1,5 +1,6 @@
 // The date formatter: any pattern with any field values ends with a bounded
-// text; for a real date, UTF-8 in gives UTF-8 out and the date numbers are exact.
+// text; for a real date, UTF-8 in gives UTF-8 out, the date numbers are exact
+// and each element's text is one its shape allows.
 #include <algorithm>
 #include <string>
 
@@ -49,6 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.size() <= (pattern.size() + 1) * widest);
     if (!valid)
         return 0;
+
+    // Element by element, the text is what the shape of a date text says
+    // each element can give at any moment: a dated name is found by it.
+    std::string joined;
+    for (const DateElement& e : FormatDateElements(pattern, t, fs)) {
+        joined += e.text;
+        if (e.kind == DateElement::Kind::Number) {
+            FUZZ_CHECK(e.text.size() >= e.fewestDigits && e.text.size() <= e.mostDigits);
+            FUZZ_CHECK(std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        } else if (e.kind == DateElement::Kind::Name) {
+            FUZZ_CHECK(std::find(e.names.begin(), e.names.end(), e.text) != e.names.end());
+        }
+    }
+    FUZZ_CHECK(joined == text);
 
     if (fuzz::IsWellFormedUtf8(pattern))
         FUZZ_CHECK(fuzz::IsWellFormedUtf8(text));

@@ -269,6 +269,17 @@ function selfTest() {
   }
 }
 
+// Whether ROOT's .gitattributes keeps a shipped file byte for byte (-text):
+// git would otherwise be free to turn its CRLF into LF in the repository.
+function storedAsIs(root, file) {
+  const attributes = path.join(root, ".gitattributes");
+  const lines = fs.existsSync(attributes) ? fs.readFileSync(attributes, "utf8").split(/\r?\n/) : [];
+  return lines.some((line) => {
+    const [pattern, ...set] = line.trim().split(/\s+/);
+    return pattern === file && (set.includes("-text") || set.includes("binary"));
+  });
+}
+
 function main(args) {
   const check = args[0] === "--check";
   if (check) args = args.slice(1);
@@ -287,6 +298,7 @@ function main(args) {
     const shippedText = fs.existsSync(path.join(root, dst)) ? fs.readFileSync(path.join(root, dst), "utf8") : "";
     const shipped = shippedLines(shippedText);
     const problems = verifyBreaks(source, shipped, dst);
+    if (!storedAsIs(root, dst)) problems.push(`${dst}: .gitattributes does not keep it as stored ("${dst} -text")`);
     if (shippedText !== text) {
       const at = wrapped.findIndex((l, i) => l !== shipped[i]);
       problems.push(`${dst}: is not the wrap of ${src} (run node scripts/wrap-guide/wrap.cjs); first difference at line ${at + 1}:\n` +

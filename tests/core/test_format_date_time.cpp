@@ -341,6 +341,9 @@ TEST(FormatDateTime, Eras)
                   {"ggee", {2019, 5, 1}, kReiwa + "01"},
                   // Before the first era: no name, the plain year.
                   {"[gg][g]e", {1926, 12, 24}, "[][]1926"},
+                  {"e|ee", {213, 4, 10}, "213|213"},
+                  {"e", {1478, 8, 3}, "1478"},
+                  {"e", {9999, 12, 31}, "7981"},   // an era's year past 99
                   {"dddddd", kMorning, kHeisei + "16" + kYear + "2" + kMonth + "14" + kDay},
               },
               Japanese());

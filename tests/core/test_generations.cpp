@@ -62,9 +62,42 @@ TEST(DateShape, IsTheDateTextsCharactersWithEachNumbersDigitsAndEachNamesNames)
         {"ggee", "令和08", true},
         {"ggee", "平安30", false},
         {"gee", "昭64", true},
+        // Before the first era "gg" gives nothing and "e" the year itself,
+        // and an era's year may run past 99: up to four digits.
+        {"ggee", "1868", true},
+        {"gge", "213", true},
+        {"e", "7981", true},
+        {"e", "12345", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DateShape(c.pattern, fake.system).Matches(c.name), c.shaped) << c.pattern << " / " << c.name;
+}
+
+// The shape is told by the formatter element by element: at any moment it
+// must take the formatter's own text, whatever the element gives then.
+TEST(DateShape, TakesTheDateTextOfItsOwnMoment)
+{
+    struct Case { const char* pattern; DateTime now; };
+    const Case cases[] = {
+        {"e", {213, 4, 10, 10, 54, 41, 0}},      // a year outside the eras, three digits
+        {"e", {1478, 8, 3, 14, 9, 20, 0}},       // four
+        {"ee", {9999, 12, 31, 0, 0, 0, 0}},      // an era's year of four digits
+        {"gg", {1500, 1, 1, 0, 0, 0, 0}},        // no era yet: no name
+        {"g", {1867, 12, 31, 0, 0, 0, 0}},
+        {"ggee", {1868, 1, 1, 0, 0, 0, 0}},
+        {"report.doc\nyyyy-mm-dd", {213, 4, 10, 10, 54, 41, 0}},
+        {"yyyy yy m mm mmm mmmm d dd ddd dddd", {5, 1, 5, 0, 0, 0, 0}},
+        {"h:n:s.z hh:nn:ss.zzz", {2004, 2, 14, 23, 5, 7, 8}},
+        {"h am/pm a/p ampm aaa aaaa", {2004, 2, 14, 0, 0, 0, 0}},
+        {"ddddd dddddd t tt c", {2004, 2, 14, 9, 5, 7, 8}},
+        {"c", {2004, 2, 14, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        FakeSystem fake;
+        fake.clock.now = c.now;
+        const std::string text = MakeDateText(c.pattern, fake.system);
+        EXPECT_TRUE(DateShape(c.pattern, fake.system).Matches(text)) << c.pattern << " / " << text;
+    }
 }
 
 TEST(DateShape, AFormatWithADaysNameReplacesYesterdaysDateAtEitherEnd)

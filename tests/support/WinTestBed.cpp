@@ -10,15 +10,31 @@
 
 namespace {
 
+// The temporary folder in its long form, with its closing separator. Hosted
+// Windows runners give %TEMP% by an 8.3 alias (C:\Users\RUNNER~1\...),
+// while the program turns every argument into its long form: the tests'
+// paths, made from this folder, must be long too to compare with its own.
+std::wstring LongTemporaryFolder()
+{
+    wchar_t base[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, base);
+    std::wstring folder = LongForm(base);
+    // A folder that cannot be read stays as given: making the run's folder
+    // in it fails, as it would have.
+    if (folder.empty())
+        return base;
+    if (folder.back() != L'\\')
+        folder += L'\\';
+    return folder;
+}
+
 // Every temporary folder of a test run lies in one of the run's own, so that
 // a run that is stopped leaves that one folder behind at most.
 class RunFolder {
 public:
     RunFolder()
     {
-        wchar_t base[MAX_PATH + 1] = {};
-        GetTempPathW(MAX_PATH + 1, base);
-        path_ = std::wstring(base) + kRunFolderPrefix + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        path_ = LongTemporaryFolder() + kRunFolderPrefix + std::to_wstring(GetCurrentProcessId()) + L"\\";
         CreateDirectoryW(path_.c_str(), nullptr);
         RecordMade({LeftThing::Kind::Folder, path_, {}});
     }
@@ -42,6 +58,14 @@ const std::wstring& RunFolderPath()
 }
 
 } // namespace
+
+std::wstring LongForm(const std::wstring& path)
+{
+    std::wstring out(32768, L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), out.data(), static_cast<DWORD>(out.size()));
+    out.resize(length < out.size() ? length : 0);
+    return out;
+}
 
 TempFolder::TempFolder()
 {

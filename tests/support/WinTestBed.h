@@ -32,7 +32,12 @@ struct RealSystem {
     System system{{clock, formatSettings}, files, copier, reporter, profiles, app.ExeName()};
 };
 
-// A fresh folder under the temporary folder, removed with all it holds.
+// The long form of a path that exists (every 8.3 alias replaced by its long
+// name), or empty.
+std::wstring LongForm(const std::wstring& path);
+
+// A fresh folder under the temporary folder, in its long form, removed with
+// all it holds.
 class TempFolder {
 public:
     TempFolder();

@@ -6,10 +6,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwctype>
+#include <string>
+
 #include "CommonControls.h"
 #include "DialogAnswerer.h"
 #include "StandInDialog.h"
+#include "KernelHandle.h"
 #include "UnexpectedDialogs.h"
+#include "VolumeSkips.h"
 #include "WinTestBed.h"
 
 namespace {
@@ -43,6 +49,90 @@ TEST(TempFolderTest, GoesWholeWithPathsPastMaxPathAndReadOnlyFiles)
     }
     EXPECT_EQ(GetFileAttributesW(deepFile.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetFileAttributesW(root.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Run again (below) with the temporary folder given by an alias.
+TEST(TempFolderTest, IsInItsLongForm)
+{
+    const TempFolder temp;
+    EXPECT_EQ(LongForm(temp.Wide()), temp.Wide());
+}
+
+// This environment with TMP and TEMP set to folder, as a block for
+// CreateProcessW.
+std::wstring EnvironmentWithTemporaryFolder(const std::wstring& folder)
+{
+    std::wstring block;
+    if (wchar_t* strings = GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1) {
+            // A name may start with "=" (=C:=C:\...), never end with it.
+            std::wstring name(entry);
+            name.resize(std::min(name.size(), name.find(L'=', 1)));
+            for (wchar_t& c : name)
+                c = static_cast<wchar_t>(std::towupper(c));
+            if (name != L"TMP" && name != L"TEMP")
+                block.append(entry).push_back(L'\0');
+        }
+        FreeEnvironmentStringsW(strings);
+    }
+    for (const wchar_t* name : {L"TMP=", L"TEMP="})
+        block.append(name).append(folder).push_back(L'\0');
+    block.push_back(L'\0');
+    return block;
+}
+
+// Hosted Windows runners give the temporary folder by its 8.3 alias
+// (C:\Users\RUNNER~1\...), and the program turns every argument into its
+// long form: the tests' folders must be long too, or every test that
+// compares a path the program gives with one made from its folder fails.
+// This program runs again, a few such tests alone, with TMP and TEMP set to
+// the alias of a folder with a long name.
+TEST(TempFolderTest, IsInItsLongFormWhereTheTemporaryFolderIsGivenByAnAlias)
+{
+    const TempFolder temp;
+    SKIP_UNLESS_SHORT_NAMES_IN(temp.Wide());
+    const std::wstring folder = temp.Wide() + L"a temporary folder with a long name\\";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    std::wstring alias(32768, L'\0');
+    alias.resize(GetShortPathNameW(folder.c_str(), alias.data(), static_cast<DWORD>(alias.size())));
+    ASSERT_FALSE(alias.empty());
+    ASSERT_NE(alias, folder);
+
+    std::wstring program(32768, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+    std::wstring commandLine = L"\"" + program +
+                               L"\" --gtest_filter=TempFolderTest.IsInItsLongForm:"
+                               L"Startup.RelativeArgumentsAreMadeAbsoluteFirst";
+    const std::wstring logPath = temp.Wide() + L"child.log";
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    KernelHandle log(CreateFileW(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0,
+                                 nullptr));
+    ASSERT_TRUE(log);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = log.Get();
+    startup.hStdError = log.Get();
+    std::wstring environment = EnvironmentWithTemporaryFolder(alias);
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                               environment.data(), nullptr, &startup, &started))
+        << GetLastError();
+    KernelHandle process(started.hProcess), thread(started.hThread);
+    log.Reset();
+    // A Wine process may take seconds to start on a busy machine.
+    const bool ended = WaitForSingleObject(process.Get(), 300000) == WAIT_OBJECT_0;
+    if (!ended) {
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), 30000);
+    }
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    const std::string output = ReadBytes(logPath);
+    EXPECT_TRUE(ended) << "it did not end within 300 s:\n" << output;
+    EXPECT_EQ(exitCode, 0u) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos) << output;
 }
 
 TEST(UnexpectedDialogs, AMessageBoxIsAnsweredAndFailsTheTestWithItsCaptionAndText)
