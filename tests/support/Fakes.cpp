@@ -147,6 +147,9 @@ std::string FakeFileSystem::Resolved(const std::string& path) const
 void FakeFileSystem::ListFolder(const std::string& path, const EntryVisitor& visit)
 {
     listed.push_back(path);
+    // A folder that cannot be read lists as nothing, as an empty one does.
+    if (unreadable.count(path))
+        return;
     const auto it = listings.find(Resolved(path));
     if (it == listings.end())
         return;

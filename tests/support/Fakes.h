@@ -30,7 +30,8 @@ public:
     std::vector<std::string> listed;
     // Folders removed (only while nothing is inside).
     std::vector<std::string> removedFolders;
-    // Folders whose entries cannot be read.
+    // Folders whose entries cannot be read through that path (a link's
+    // own path, where an entry on the link denies listing through it).
     std::set<std::string> unreadable;
     // link -> the final path it leads to. A listing or a final path through
     // a link is its target's; the links have no attributes of their own.
