@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "DialogAnswerer.h"
+#include "PathLimits.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
@@ -268,6 +269,29 @@ TEST_F(ShellCopy, AFolderWithALinkToItsParentIsRefusedBeforeAnythingIsMadeItsLin
     EXPECT_EQ(copier.lastResult.code, -1) << "the shell was asked to copy";
     EXPECT_EQ(files.made, 0);
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14"));
+}
+
+// Windows puts junctions in every profile, in ProgramData and at the
+// drive's root that lead above themselves, each with an entry that denies
+// listing through it to Everyone: the copy cannot follow them, so they
+// make nothing endless, and such a folder can be dated.
+TEST_F(ShellCopy, AJunctionToItsParentThatDeniesListingThroughItIsNoLoopAndWithoutTheDenyIsOneOnWindowsOnly)
+{
+    SKIP_UNDER_WINE("Wine takes the deny entry on the link (a host's symlink) and lists through it all the same");
+    const std::wstring folder = MakeFolder(L"proj");
+    MakeFile(L"proj\\notes.txt");
+    const std::wstring link = folder + L"\\Application Data";
+    const FolderLink up(link, temp.Wide().substr(0, temp.Wide().size() - 1), FolderLink::Kind::Junction);
+    ASSERT_EQ(up.Failure(), "");
+    const std::string item = WideToUtf8(folder);
+    const std::string copy = temp.Utf8() + "2004-02-14\\proj";
+    EXPECT_EQ(ObstacleToCopy(item, true, "", copy, real.system).kind, CopyObstacle::Kind::LinkAboveItem);
+    ASSERT_TRUE(DenyListingThrough(link)) << GetLastError();
+    EXPECT_FALSE(real.files.CanReadFolder(WideToUtf8(link)));
+    // A path through it can still be used.
+    EXPECT_NE(real.files.FinalPath(WideToUtf8(link)), "");
+    const CopyObstacle obstacle = ObstacleToCopy(item, true, "", copy, real.system);
+    EXPECT_EQ(obstacle.kind, CopyObstacle::Kind::None) << obstacle.path;
 }
 
 TEST_F(ShellCopy, AFolderThatALinkLeadsToIsMeasuredThroughItItsLinkMadeOnWinesHostUnderWine)
