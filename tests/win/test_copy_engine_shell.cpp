@@ -468,4 +468,47 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     EXPECT_FALSE(Exists(temp.Wide() + L"second"));
 }
 
+// Asks the dialogs' owner, after each folder listed, for its cursor as a
+// mouse moving over it would: answered with the wait cursor, or left to the
+// window's class.
+class CursorProbe final : public ForwardingFileSystem {
+public:
+    CursorProbe(FileSystem& inner, HWND window) : ForwardingFileSystem(inner), window_(window) {}
+    void ListFolder(const std::string& path, const EntryVisitor& visit) override
+    {
+        ForwardingFileSystem::ListFolder(path, visit);
+        answers.push_back(Probe());
+    }
+    bool Probe() const
+    {
+        SetCursor(nullptr);
+        return SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_),
+                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)) &&
+               GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
+    }
+    std::vector<bool> answers;
+
+private:
+    HWND window_;
+};
+
+TEST_F(ShellCopy, TheOwnerShowsTheWaitCursorAtEachMouseMoveWhileALongMeasureLastsAndNotAfter)
+{
+    const std::wstring proj = MakeFolder(L"proj") + L"\\";
+    for (int i = 0; i < 4; ++i)
+        CreateDirectoryW((proj + L"d" + std::to_wstring(i)).c_str(), nullptr);
+    SlowListing slow{real.files};
+    CursorProbe probe{slow, real.app.Handle()};
+    const System sys{{real.clock, real.formatSettings}, probe, real.copier, real.reporter, real.profiles,
+                     real.app.ExeName()};
+    DialogAnswerer answerer;
+    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "yyyy-mm-dd"), sys);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    // Five folders of 250 ms each: the measure shows that it works after
+    // 300 ms, and the window says so at every mouse move until it ends.
+    ASSERT_EQ(probe.answers.size(), 5u);
+    EXPECT_TRUE(probe.answers.back());
+    EXPECT_FALSE(probe.Probe());
+}
+
 } // namespace
