@@ -110,8 +110,12 @@ public:
     std::string Folded(std::string_view name) const override;
     bool DriveExists(char letter) const override { return missingDrives.find(letter) == std::string::npos; }
     bool RunsElevated() const override { return elevated; }
+    bool RunsRedirected() const override { return redirected; }
+    std::string WindowsFolder() const override { return windowsFolder; }
     std::string missingDrives;   // letters of drives this process does not see
     bool elevated = false;
+    bool redirected = false;
+    std::string windowsFolder = "C:\\Windows";
     // Where set, a wildcard also matches the files and folders of this disk,
     // so that the copies that land on it are seen by a later search.
     const FakeFileSystem* disk = nullptr;
