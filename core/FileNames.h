@@ -39,4 +39,7 @@ public:
     virtual bool RunsRedirected() const = 0;
     // The Windows folder (C:\Windows), without a closing separator.
     virtual std::string WindowsFolder() const = 0;
+    // The order in which Explorer shows two names: negative when a comes
+    // first, 0 when it shows them as one.
+    virtual int ExplorerOrder(std::string_view a, std::string_view b) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "WinFileNames.h"
 
 #include <windows.h>
+#include <shlwapi.h>
 
 #include "FindEntries.h"
 #include "KernelHandle.h"
@@ -92,4 +93,9 @@ std::string WinFileNames::WindowsFolder() const
     while (!folder.empty() && folder.back() == L'\\')
         folder.pop_back();
     return WideToUtf8(folder);
+}
+
+int WinFileNames::ExplorerOrder(std::string_view a, std::string_view b) const
+{
+    return StrCmpLogicalW(Utf8ToWide(std::string(a)).c_str(), Utf8ToWide(std::string(b)).c_str());
 }

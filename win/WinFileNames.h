@@ -2,8 +2,8 @@
 #include "FileNames.h"
 
 // The file system's answers on names: GetFullPathNameW, the file search,
-// the system's uppercasing, which is how NTFS tells names apart, and where
-// the process stands with Windows' redirector.
+// the system's uppercasing, which is how NTFS tells names apart, and
+// Explorer's own comparison (StrCmpLogicalW).
 class WinFileNames final : public FileNames {
 public:
     std::string FullPath(const std::string& path) override;
@@ -13,4 +13,5 @@ public:
     bool RunsElevated() const override;
     bool RunsRedirected() const override;
     std::string WindowsFolder() const override;
+    int ExplorerOrder(std::string_view a, std::string_view b) const override;
 };

@@ -37,6 +37,7 @@ public:
     bool RunsElevated() const override { return false; }
     bool RunsRedirected() const override { return false; }
     std::string WindowsFolder() const override { return "C:\\Windows"; }
+    int ExplorerOrder(std::string_view a, std::string_view b) const override { return a.compare(b); }
 };
 
 } // namespace

@@ -112,6 +112,9 @@ public:
     bool RunsElevated() const override { return elevated; }
     bool RunsRedirected() const override { return redirected; }
     std::string WindowsFolder() const override { return windowsFolder; }
+    // Explorer's order as its natural comparison gives it: runs of digits
+    // by their value, ASCII letters ignoring case, every other byte as it is.
+    int ExplorerOrder(std::string_view a, std::string_view b) const override;
     std::string missingDrives;   // letters of drives this process does not see
     bool elevated = false;
     bool redirected = false;

@@ -1,9 +1,10 @@
 // The file-names seam's answers from Windows itself: where the process
-// stands with the redirector, and the Windows folder.
+// stands with the redirector, the Windows folder, and Explorer's order.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include "Arguments.h"
 #include "Batch.h"
 #include "Messages.h"
 #include "TestSystem.h"
@@ -49,6 +50,46 @@ TEST(WinFileNames, AnItemInSystem32IsRefusedBeforeTheShellExactlyWhereTheProcess
         EXPECT_EQ(fake.copier.requests.size(), 1u);
         EXPECT_TRUE(fake.reporter.messages.empty());
     }
+}
+
+// The sign of StrCmpLogicalW, Explorer's comparison; under Wine, Wine's own.
+TEST(WinFileNames, ExplorerOrderComparesDigitRunsByValueAndIgnoresCaseWinesStrCmpLogicalWUnderWine)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"memo_v2.doc", "memo_v10.doc", -1},
+        {"memo_v10.doc", "memo_v2.doc", 1},
+        {"file2.txt", "File10.txt", -1},
+        {"abc.txt", "ABD.txt", -1},
+        {"Scan100.pdf", "scan20.pdf", 1},
+        {"資料9.doc", "資料10.doc", -1},
+        {"report (2).doc", "report (12).doc", -1},
+        {"2024-01-05", "2024-01-10", -1},
+        {"v1.9.txt", "v1.10.txt", -1},
+        {"memo.doc", "memo.doc", 0},
+    };
+    const WinFileNames names;
+    for (const Case& c : cases) {
+        const int order = names.ExplorerOrder(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " " << c.b;
+    }
+}
+
+TEST(WinFileNames, AWildcardsMatchesOnDiskComeInExplorersOrderWinesStrCmpLogicalWUnderWine)
+{
+    const TempFolder temp;
+    for (const wchar_t* name : {L"memo_v10.doc", L"Memo_v1.doc", L"memo_v2.doc"})
+        WriteBytes(temp.Wide() + name, "memo");
+    WinFileNames names;
+    FakeSystem fake;
+    const std::vector<std::string> items =
+        ExpandArgument(temp.Utf8() + "memo_v*.doc", StartingDatingRule(), names, fake.system);
+    EXPECT_EQ(items, (std::vector<std::string>{temp.Utf8() + "Memo_v1.doc", temp.Utf8() + "memo_v2.doc",
+                                               temp.Utf8() + "memo_v10.doc"}));
 }
 
 } // namespace
