@@ -156,6 +156,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors, M
 
     FLastFormat.clear();
     AcceptDrops(Handle());
+    busy_.Attach(Handle());
     application_.SetHintHidePause(7500);
     hint_ = std::make_unique<ToolTip>(Handle(), lblUsage.Handle(), kUsageHint, application_.HintHidePause());
     MarkPhase("drops, tooltip");
@@ -168,6 +169,9 @@ TTomelo::~TTomelo() = default;
 
 LRESULT TTomelo::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // While busy the wait cursor stands over the usage label too.
+    if (LRESULT result = 0; busy_.Answer(message, wParam, lParam, result))
+        return result;
     switch (message) {
     case WM_DROPFILES:
         WMDropFiles(reinterpret_cast<HDROP>(wParam));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Application.h"
+#include "BusyIndicator.h"
 #include "DropFiles.h"
 #include "Form.h"
 #include "Monitors.h"
@@ -99,4 +100,6 @@ private:
     std::deque<std::unique_ptr<DropGuard>> pendingDrops_;
     bool dropping_ = false;
     bool closeRequested_ = false;
+    // A drop's work is done for this window.
+    BusyIndicator busy_;
 };

@@ -92,16 +92,28 @@ std::vector<WildcardMatch> Originals(const std::vector<WildcardMatch>& matches, 
     return originals;
 }
 
-// By name ignoring case, so that every file system gives one order.
+// In the order Explorer shows them by name, so that "the first" of a
+// batch is the one the user sees first; names it shows as one go by their
+// folded names, so that every file system gives one order.
 std::vector<std::string> InNameOrder(std::vector<WildcardMatch> matches, const FileNames& names)
 {
-    std::vector<std::pair<std::string, std::string>> keyed;   // folded name, path
-    for (WildcardMatch& match : matches)
-        keyed.emplace_back(names.Folded(ExtractFileName(match.path)), std::move(match.path));
-    std::sort(keyed.begin(), keyed.end());
+    struct Keyed {
+        std::string name, folded, path;
+    };
+    std::vector<Keyed> keyed;
+    for (WildcardMatch& match : matches) {
+        std::string name = ExtractFileName(match.path);
+        std::string folded = names.Folded(name);
+        keyed.push_back({std::move(name), std::move(folded), std::move(match.path)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (const int order = names.ExplorerOrder(a.name, b.name); order != 0)
+            return order < 0;
+        return a.folded != b.folded ? a.folded < b.folded : a.path < b.path;
+    });
     std::vector<std::string> items;
-    for (auto& [key, path] : keyed)
-        items.push_back(std::move(path));
+    for (Keyed& each : keyed)
+        items.push_back(std::move(each.path));
     return items;
 }
 

@@ -15,10 +15,10 @@
 bool HasWildcard(const std::string& typed);
 
 // An argument whose last component holds * or ? stands for every item that
-// it matches and a user means, sorted by name ignoring case so that every
-// file system gives one order: not a hidden or system item, not a name the
-// ordinary path cannot reach, not today's copy nor an earlier generation of
-// another match, and in a drive's or a share's root no folder. What is left
+// it matches and a user means, in the order Explorer shows them by name:
+// not a hidden or system item, not a name the ordinary path cannot reach,
+// not today's copy nor an earlier generation of another match, and in a
+// drive's or a share's root no folder. What is left
 // out for a reason the user may not see is said, naming the argument. Any
 // other argument stands for itself.
 std::vector<std::string> ExpandArgument(const std::string& argument, const DatingRule& rule, FileNames& names,

@@ -12,6 +12,7 @@
 #include "Generations.h"
 #include "Messages.h"
 #include "PathParts.h"
+#include "Redirection.h"
 
 namespace {
 
@@ -102,8 +103,9 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
     for (const LeftOut& each : leftOut)
         met[each.item] = true;
     UnseenDrives drives(names);
+    const RedirectedItems redirected(names);
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (met[i] || drives.Refused(once[i], at.reporter))
+        if (met[i] || drives.Refused(once[i], at.reporter) || redirected.Refused(once[i], at.reporter))
             continue;
         if (ProcessItem(once[i], plans[i], rule, at) == ItemOutcome::Cancelled || stop)
             return;

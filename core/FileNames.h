@@ -34,4 +34,12 @@ public:
     // process does not see the drive letters that the user mapped.
     virtual bool DriveExists(char letter) const = 0;
     virtual bool RunsElevated() const = 0;
+    // Whether Windows' file system redirector sends this process's opens of
+    // the system's folder elsewhere: a 32-bit process on 64-bit Windows.
+    virtual bool RunsRedirected() const = 0;
+    // The Windows folder (C:\Windows), without a closing separator.
+    virtual std::string WindowsFolder() const = 0;
+    // The order in which Explorer shows two names: negative when a comes
+    // first, 0 when it shows them as one.
+    virtual int ExplorerOrder(std::string_view a, std::string_view b) const = 0;
 };

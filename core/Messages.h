@@ -39,6 +39,9 @@ inline constexpr char kUnreadableFolderSentence[] = "次のフォルダの中を
 inline constexpr char kElevatedDriveSentence[] =
     "次の項目のドライブは、管理者として実行しているトメロからは見えないため、コピーを作成できませんでした。"
     "トメロを通常の権限で起動してください。";
+inline constexpr char kRedirectedSentence[] =
+    "次の項目は 32 ビット版のトメロからは正しく扱えない場所にあるため、コピーを作成できませんでした。"
+    "64 ビット版のトメロを使ってください。";
 inline constexpr char kLinkLoopSentence[] =
     "次のリンクは、コピーするフォルダ自身またはその上のフォルダを指すため、コピーを作成できませんでした。";
 inline constexpr char kLinkInsideLoopSentence[] =

@@ -78,6 +78,15 @@ private:
         if (entry.isLink) {
             loop.kind = LoopOf(entry.target, from);
             if (loop.kind != CopyObstacle::Kind::None) {
+                // Only a link that the copy can list through its own path
+                // leads it round: Windows' compatibility junctions (a
+                // profile's "Application Data") point above themselves but
+                // deny listing through them, and the copy reports that one
+                // entry. Asked of loops alone, so nothing else costs more.
+                if (!sys_.files.CanReadFolder(fromEntry)) {
+                    loop.kind = CopyObstacle::Kind::None;
+                    return;
+                }
                 loop.path = fromEntry;
                 return;
             }

@@ -37,7 +37,9 @@ struct CopyObstacle {
 // What stands in the way of a copy from source to destination. A link that
 // makes the copy endless comes first: the first one met, the tree being
 // walked depth first as the shell's copy walks it, links followed (each
-// folder that links lead to walked once). Then the first path too long, in
+// folder that links lead to walked once); a link that cannot be listed
+// through its own path makes nothing endless, since the copy cannot follow
+// it either. Then the first path too long, in
 // this order: the dated name (the destination's last component), the
 // source, the folder that the copy needs made (none when empty), the
 // destination, and, where the source is a folder, every folder that the

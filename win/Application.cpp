@@ -54,6 +54,7 @@ TApplication::TApplication(const std::wstring& modulePath, const ShortPathOf& sh
     handle_ = CreateWindowExW(0, kWindowClass, Title().c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                               0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    busy_.Attach(handle_);
 }
 
 TApplication::~TApplication()
@@ -78,6 +79,8 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
 {
     auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self) {
+        if (LRESULT result = 0; self->busy_.Answer(message, wParam, lParam, result))
+            return result;
         switch (message) {
         case WM_CLOSE:
             // "Close window" on the taskbar button closes the main form; in

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "BusyIndicator.h"
 #include "FormHost.h"
 #include "ModulePath.h"
 #include "WindowPlace.h"
@@ -73,6 +74,8 @@ private:
     int hintHidePause_ = 2500;
     TForm* mainForm_ = nullptr;
     bool closeRequested_ = false;
+    // Batch mode's work is done for this window.
+    BusyIndicator busy_;
 };
 
 // The executable's file name without folder and extension, every letter

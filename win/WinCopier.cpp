@@ -1,9 +1,8 @@
 #include "WinCopier.h"
 
 #include <shellapi.h>
-#include <shobjidl.h>
 
-#include "ComPtr.h"
+#include "BusyIndicator.h"
 #include "WinText.h"
 
 ShellResult WinCopier::FileOperation(const ShellRequest& request)
@@ -29,18 +28,6 @@ constexpr DWORD kReadEveryMs = 50;
 // A short measure shows nothing: no cursor or button that flickers.
 constexpr DWORD kShowBusyAfterMs = 300;
 
-// The taskbar button's progress, from Windows 7 on (ITaskbarList3); where
-// it cannot be had the button stays as it is.
-void SetButtonProgress(HWND button, TBPFLAG state)
-{
-    const ComInit com;
-    ComPtr<ITaskbarList3> taskbar;
-    if (SUCCEEDED(ComCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                    reinterpret_cast<void**>(taskbar.Put()))) &&
-        SUCCEEDED(taskbar->HrInit()))
-        taskbar->SetProgressState(button, state);
-}
-
 } // namespace
 
 void WinCopier::WhileMeasuring()
@@ -54,9 +41,9 @@ void WinCopier::WhileMeasuring()
     if (now - lastRead_ < kReadEveryMs)
         return;
     lastRead_ = now;
-    if (!showsBusy_ && now - measureStart_ >= kShowBusyAfterMs) {
-        showsBusy_ = true;
-        SetButtonProgress(owner_.Get(), TBPF_INDETERMINATE);
+    if (!busyWindow_ && now - measureStart_ >= kShowBusyAfterMs) {
+        busyWindow_ = owner_.Get();
+        ShowBusy(busyWindow_, true);
     }
     // The windows' input is held as during a copy (the main window takes
     // none while a drop is copied); everything else is answered.
@@ -69,15 +56,17 @@ void WinCopier::WhileMeasuring()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (showsBusy_)
+    // At once, not at the next move of the mouse.
+    if (busyWindow_)
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
 }
 
 void WinCopier::MeasuringDone()
 {
-    if (showsBusy_) {
-        SetButtonProgress(owner_.Get(), TBPF_NOPROGRESS);
+    if (busyWindow_) {
+        ShowBusy(busyWindow_, false);
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     }
-    measuring_ = showsBusy_ = false;
+    measuring_ = false;
+    busyWindow_ = nullptr;
 }

@@ -17,9 +17,9 @@ public:
 private:
     DialogOwner& owner_;
     // A measure under way: when it began, when messages were last read,
-    // and whether it shows that the program works.
+    // and the window that shows the program at work, once it shows it.
     DWORD measureStart_ = 0;
     DWORD lastRead_ = 0;
     bool measuring_ = false;
-    bool showsBusy_ = false;
+    HWND busyWindow_ = nullptr;
 };

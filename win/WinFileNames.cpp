@@ -1,6 +1,7 @@
 #include "WinFileNames.h"
 
 #include <windows.h>
+#include <shlwapi.h>
 
 #include "FindEntries.h"
 #include "KernelHandle.h"
@@ -66,4 +67,35 @@ bool WinFileNames::RunsElevated() const
     DWORD size = 0;
     return GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) &&
            elevation.TokenIsElevated != 0;
+}
+
+bool WinFileNames::RunsRedirected() const
+{
+    // A 32-bit process on 64-bit Windows (x64 or ARM64) runs under WOW64,
+    // whose file system redirector sends System32 elsewhere.
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+std::string WinFileNames::WindowsFolder() const
+{
+    // The system's own, which the redirector goes by: under Terminal
+    // Services GetWindowsDirectoryW gives a folder of the user's.
+    std::wstring folder(MAX_PATH, L'\0');
+    UINT n = GetSystemWindowsDirectoryW(folder.data(), MAX_PATH);
+    if (n >= MAX_PATH) {
+        folder.resize(n);
+        n = GetSystemWindowsDirectoryW(folder.data(), n);
+    }
+    if (n == 0 || n >= folder.size())
+        return {};
+    folder.resize(n);
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    return WideToUtf8(folder);
+}
+
+int WinFileNames::ExplorerOrder(std::string_view a, std::string_view b) const
+{
+    return StrCmpLogicalW(Utf8ToWide(std::string(a)).c_str(), Utf8ToWide(std::string(b)).c_str());
 }

@@ -35,6 +35,9 @@ public:
     std::string Folded(std::string_view name) const override { return std::string(name); }
     bool DriveExists(char) const override { return true; }
     bool RunsElevated() const override { return false; }
+    bool RunsRedirected() const override { return false; }
+    std::string WindowsFolder() const override { return "C:\\Windows"; }
+    int ExplorerOrder(std::string_view a, std::string_view b) const override { return a.compare(b); }
 };
 
 } // namespace

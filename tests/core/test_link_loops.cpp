@@ -88,6 +88,28 @@ const Case kCases[] = {
     {"a link to the folder that holds it, deep inside",
      [](FakeFileSystem& s) { s.AddLink(kItem + "\\sub\\here", kItem + "\\sub"); },
      kLinkInsideLoopSentence, "C:\\work\\proj\\sub\\here"},
+    // Windows' compatibility junctions (a profile's "Application Data",
+    // "C:\Documents and Settings") lead above themselves, and an entry on
+    // each denies listing through it: the copy cannot follow them.
+    {"a link to the item's parent that cannot be listed through its own path",
+     [](FakeFileSystem& s) {
+         s.AddLink(kItem + "\\Application Data", "C:\\work");
+         s.unreadable.insert(kItem + "\\Application Data");
+     },
+     nullptr, ""},
+    {"a link to the item itself, deep inside, that cannot be listed through its own path",
+     [](FakeFileSystem& s) {
+         s.AddLink(kItem + "\\sub\\self", kItem);
+         s.unreadable.insert(kItem + "\\sub\\self");
+     },
+     nullptr, ""},
+    {"a link that cannot be listed beside one to the item's parent that can",
+     [](FakeFileSystem& s) {
+         s.AddLink(kItem + "\\Application Data", "C:\\work");
+         s.unreadable.insert(kItem + "\\Application Data");
+         s.AddLink(kItem + "\\up", "C:\\work");
+     },
+     kLinkLoopSentence, "C:\\work\\proj\\up"},
     {"a cycle between two folders elsewhere",
      [](FakeFileSystem& s) {
          s.AddLink(kItem + "\\x", "C:\\e1");

@@ -593,6 +593,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kFileNameTakenSentence,
                                          kUnreadableFolderSentence,
                                          kElevatedDriveSentence,
+                                         kRedirectedSentence,
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,
@@ -740,6 +741,21 @@ TEST_F(UserGuideWildcards, InFileNameModeAnEarlierGenerationIsLeftOutAndTwoDated
     EXPECT_EQ(Kept({{"C:\\Docs\\memo_v1.doc"}, {"C:\\Docs\\memo_v2.doc"}}, "yyyymmdd"),
               (std::vector<std::string>{"memo_v1.doc", "memo_v2.doc"}));
     EXPECT_NE(text.find("一度に渡すと、最初の memo_v1.doc だけにコピーを作ります。"), std::string::npos);
+}
+
+// The appendix's order of a wildcard's matches, with the fake's natural
+// comparison standing for Explorer's (the kit checks Windows' own).
+TEST_F(UserGuideWildcards, MatchesComeInExplorersOrderDigitsByValueAndCaseIgnored)
+{
+    EXPECT_NE(reference.find("一致した項目は、エクスプローラーで名前順に並べたときと同じ順に処理します。"
+                             "名前の中の数字は数の大きさで比べ（memo_v2.doc は memo_v10.doc より前）、"
+                             "大文字と小文字は区別しません。"),
+              std::string::npos);
+    FakeSystem fake;
+    FakeFileNames names;
+    names.folders["C:\\Docs\\"] = {{"memo_v10.doc"}, {"Memo_v3.doc"}, {"memo_v2.doc"}};
+    EXPECT_EQ(ExpandArgument("C:\\Docs\\memo_v*.doc", WithPattern(rule, "yyyy-mm-dd"), names, fake.system),
+              (std::vector<std::string>{"C:\\Docs\\memo_v2.doc", "C:\\Docs\\Memo_v3.doc", "C:\\Docs\\memo_v10.doc"}));
 }
 
 // Both texts say what a wildcard leaves out as an earlier copy: in folder

@@ -62,6 +62,40 @@ std::vector<MatchedEntry> FakeFileNames::Matching(const std::string& folder, con
     return matches;
 }
 
+int FakeFileNames::ExplorerOrder(std::string_view a, std::string_view b) const
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            // A run of digits by its value: without its leading zeros, the
+            // longer run is the greater, and of two as long the first digit
+            // that differs says.
+            const std::size_t runA = a.find_first_not_of("0123456789", i);
+            const std::size_t runB = b.find_first_not_of("0123456789", j);
+            std::string_view x = a.substr(i, runA == std::string_view::npos ? std::string_view::npos : runA - i);
+            std::string_view y = b.substr(j, runB == std::string_view::npos ? std::string_view::npos : runB - j);
+            i += x.size();
+            j += y.size();
+            x.remove_prefix(std::min(x.find_first_not_of('0'), x.size()));
+            y.remove_prefix(std::min(y.find_first_not_of('0'), y.size()));
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int c = x.compare(y); c != 0)
+                return c;
+            continue;
+        }
+        const auto x = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(a[i++])));
+        const auto y = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(b[j++])));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    const bool aLeft = i < a.size();
+    const bool bLeft = j < b.size();
+    return aLeft == bLeft ? 0 : aLeft ? 1 : -1;
+}
+
 std::string FakeFileNames::Folded(std::string_view name) const
 {
     std::string folded(name);
@@ -147,6 +181,9 @@ std::string FakeFileSystem::Resolved(const std::string& path) const
 void FakeFileSystem::ListFolder(const std::string& path, const EntryVisitor& visit)
 {
     listed.push_back(path);
+    // A folder that cannot be read lists as nothing, as an empty one does.
+    if (unreadable.count(path))
+        return;
     const auto it = listings.find(Resolved(path));
     if (it == listings.end())
         return;

@@ -30,7 +30,8 @@ public:
     std::vector<std::string> listed;
     // Folders removed (only while nothing is inside).
     std::vector<std::string> removedFolders;
-    // Folders whose entries cannot be read.
+    // Folders whose entries cannot be read through that path (a link's
+    // own path, where an entry on the link denies listing through it).
     std::set<std::string> unreadable;
     // link -> the final path it leads to. A listing or a final path through
     // a link is its target's; the links have no attributes of their own.
@@ -109,8 +110,15 @@ public:
     std::string Folded(std::string_view name) const override;
     bool DriveExists(char letter) const override { return missingDrives.find(letter) == std::string::npos; }
     bool RunsElevated() const override { return elevated; }
+    bool RunsRedirected() const override { return redirected; }
+    std::string WindowsFolder() const override { return windowsFolder; }
+    // Explorer's order as its natural comparison gives it: runs of digits
+    // by their value, ASCII letters ignoring case, every other byte as it is.
+    int ExplorerOrder(std::string_view a, std::string_view b) const override;
     std::string missingDrives;   // letters of drives this process does not see
     bool elevated = false;
+    bool redirected = false;
+    std::string windowsFolder = "C:\\Windows";
     // Where set, a wildcard also matches the files and folders of this disk,
     // so that the copies that land on it are seen by a later search.
     const FakeFileSystem* disk = nullptr;

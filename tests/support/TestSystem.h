@@ -58,6 +58,12 @@ std::string MyFoldersRefused();
             GTEST_SKIP() << "not on Windows itself: " << reason; \
     } while (0)
 
+#define SKIP_UNDER_WINE(reason)                         \
+    do {                                                \
+        if (RunsUnderWine())                            \
+            GTEST_SKIP() << "not under Wine: " << reason; \
+    } while (0)
+
 #define SKIP_UNLESS_MY_FOLDERS_MAY_BE_USED()                                    \
     do {                                                                       \
         if (const std::string why_ = MyFoldersRefused(); !why_.empty()) \

@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <fstream>
 
+#include <sddl.h>
+
+#include "FindHandle.h"
+#include "KernelHandle.h"
 #include "LeftBehind.h"
 
 namespace {
@@ -160,7 +164,7 @@ bool WaitFor(const std::wstring& path, bool there)
 
 } // namespace
 
-FolderLink::FolderLink(std::wstring link, const std::wstring& target) : link_(std::move(link))
+FolderLink::FolderLink(std::wstring link, const std::wstring& target, Kind kind) : link_(std::move(link))
 {
     if (RunsUnderWine()) {
         const std::string unixLink = UnixPath(link_);
@@ -170,7 +174,8 @@ FolderLink::FolderLink(std::wstring link, const std::wstring& target) : link_(st
             failure_ = "the host's ln made no link " + WideToUtf8(link_);
         return;
     }
-    if (CreateSymbolicLinkW(link_.c_str(), target.c_str(),
+    if (kind == Kind::Any &&
+        CreateSymbolicLinkW(link_.c_str(), target.c_str(),
                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
         Exists(link_))
         return;
@@ -194,6 +199,25 @@ FolderLink::~FolderLink()
         RemoveDirectoryW(link_.c_str());
     }
     WaitFor(link_, false);
+}
+
+bool DenyListingThrough(const std::wstring& link)
+{
+    // The link's own object, opened without following it.
+    const KernelHandle file(CreateFileW(link.c_str(), READ_CONTROL | WRITE_DAC,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file)
+        return false;
+    // Protected, so that nothing is inherited into it; set on the handle
+    // alone, so that nothing is passed on to what it leads to.
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(D;;0x1;;;WD)(A;;FA;;;WD)", SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return false;
+    const bool set = SetKernelObjectSecurity(file.Get(), DACL_SECURITY_INFORMATION, descriptor) != FALSE;
+    LocalFree(descriptor);
+    return set;
 }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes)

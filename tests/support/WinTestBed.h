@@ -62,7 +62,10 @@ private:
 // of Wine has such links.
 class FolderLink {
 public:
-    FolderLink(std::wstring link, const std::wstring& target);
+    // Junction: on Windows a junction whatever this user may make, as
+    // Windows' own compatibility links are.
+    enum class Kind { Any, Junction };
+    FolderLink(std::wstring link, const std::wstring& target, Kind kind = Kind::Any);
     ~FolderLink();
     FolderLink(const FolderLink&) = delete;
     FolderLink& operator=(const FolderLink&) = delete;
@@ -75,6 +78,11 @@ private:
     bool onHost_ = false;
     std::string failure_;
 };
+
+// Puts on a link itself (not on what it leads to) the entry that Windows'
+// compatibility junctions carry: listing through it is denied to Everyone,
+// everything else allowed. False where it could not be set.
+bool DenyListingThrough(const std::wstring& link);
 
 // One of the program's own messages that name a path, as its box shows it.
 std::wstring PathMessageW(const char* sentence, const std::wstring& path);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "DialogAnswerer.h"
+#include "PathLimits.h"
 #include "TestSystem.h"
 #include "WinTestBed.h"
 #include "WindowDriver.h"
@@ -270,6 +271,29 @@ TEST_F(ShellCopy, AFolderWithALinkToItsParentIsRefusedBeforeAnythingIsMadeItsLin
     EXPECT_FALSE(Exists(temp.Wide() + L"2004-02-14"));
 }
 
+// Windows puts junctions in every profile, in ProgramData and at the
+// drive's root that lead above themselves, each with an entry that denies
+// listing through it to Everyone: the copy cannot follow them, so they
+// make nothing endless, and such a folder can be dated.
+TEST_F(ShellCopy, AJunctionToItsParentThatDeniesListingThroughItIsNoLoopAndWithoutTheDenyIsOneOnWindowsOnly)
+{
+    SKIP_UNDER_WINE("Wine takes the deny entry on the link (a host's symlink) and lists through it all the same");
+    const std::wstring folder = MakeFolder(L"proj");
+    MakeFile(L"proj\\notes.txt");
+    const std::wstring link = folder + L"\\Application Data";
+    const FolderLink up(link, temp.Wide().substr(0, temp.Wide().size() - 1), FolderLink::Kind::Junction);
+    ASSERT_EQ(up.Failure(), "");
+    const std::string item = WideToUtf8(folder);
+    const std::string copy = temp.Utf8() + "2004-02-14\\proj";
+    EXPECT_EQ(ObstacleToCopy(item, true, "", copy, real.system).kind, CopyObstacle::Kind::LinkAboveItem);
+    ASSERT_TRUE(DenyListingThrough(link)) << GetLastError();
+    EXPECT_FALSE(real.files.CanReadFolder(WideToUtf8(link)));
+    // A path through it can still be used.
+    EXPECT_NE(real.files.FinalPath(WideToUtf8(link)), "");
+    const CopyObstacle obstacle = ObstacleToCopy(item, true, "", copy, real.system);
+    EXPECT_EQ(obstacle.kind, CopyObstacle::Kind::None) << obstacle.path;
+}
+
 TEST_F(ShellCopy, AFolderThatALinkLeadsToIsMeasuredThroughItItsLinkMadeOnWinesHostUnderWine)
 {
     const std::wstring folder = MakeFolder(L"proj");
@@ -442,6 +466,49 @@ TEST_F(ShellCopy, TheWindowsAnswerWhileAFolderIsMeasuredAndTheCopyStillHappens)
     ASSERT_EQ(answerer.Dialogs().size(), 1u);
     EXPECT_NE(answerer.Dialogs()[0].text.find(L"長すぎる"), std::wstring::npos);
     EXPECT_FALSE(Exists(temp.Wide() + L"second"));
+}
+
+// Asks the dialogs' owner, after each folder listed, for its cursor as a
+// mouse moving over it would: answered with the wait cursor, or left to the
+// window's class.
+class CursorProbe final : public ForwardingFileSystem {
+public:
+    CursorProbe(FileSystem& inner, HWND window) : ForwardingFileSystem(inner), window_(window) {}
+    void ListFolder(const std::string& path, const EntryVisitor& visit) override
+    {
+        ForwardingFileSystem::ListFolder(path, visit);
+        answers.push_back(Probe());
+    }
+    bool Probe() const
+    {
+        SetCursor(nullptr);
+        return SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_),
+                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)) &&
+               GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
+    }
+    std::vector<bool> answers;
+
+private:
+    HWND window_;
+};
+
+TEST_F(ShellCopy, TheOwnerShowsTheWaitCursorAtEachMouseMoveWhileALongMeasureLastsAndNotAfter)
+{
+    const std::wstring proj = MakeFolder(L"proj") + L"\\";
+    for (int i = 0; i < 4; ++i)
+        CreateDirectoryW((proj + L"d" + std::to_wstring(i)).c_str(), nullptr);
+    SlowListing slow{real.files};
+    CursorProbe probe{slow, real.app.Handle()};
+    const System sys{{real.clock, real.formatSettings}, probe, real.copier, real.reporter, real.profiles,
+                     real.app.ExeName()};
+    DialogAnswerer answerer;
+    ProcessItem(WideToUtf8(temp.Wide() + L"proj"), WithPattern(rule, "yyyy-mm-dd"), sys);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    // Five folders of 250 ms each: the measure shows that it works after
+    // 300 ms, and the window says so at every mouse move until it ends.
+    ASSERT_EQ(probe.answers.size(), 5u);
+    EXPECT_TRUE(probe.answers.back());
+    EXPECT_FALSE(probe.Probe());
 }
 
 } // namespace

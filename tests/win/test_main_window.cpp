@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Version.h"
+#include "BusyIndicator.h"
 #include "DialogAnswerer.h"
 #include "Dpi.h"
 #include "Glyphs.h"
@@ -1377,6 +1378,29 @@ TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPla
         }
         EXPECT_EQ(MisplacedFor(window->Handle(), kMainLayout, dpi), L"");
     }
+}
+
+// A drop's measure tells the window (its dialogs' owner) that it works:
+// the wait cursor then stands over the window and every control, the usage
+// label's hand included, at each mouse move.
+TEST_F(MainWindow, WhileBusyTheWaitCursorStandsOverTheWindowAndEveryControlAndTheHandComesBackAfter)
+{
+    Open();
+    const auto cursorOver = [](HWND under) {
+        SetCursor(nullptr);
+        SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+    const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+    EXPECT_EQ(cursorOver(window->lblUsage.Handle()), hand);
+    ShowBusy(window->Handle(), true);
+    for (const HWND under : {window->Handle(), window->lblUsage.Handle(), window->btnOk.Handle(),
+                             window->DateFormat.Handle(), window->rbFile.Handle()})
+        EXPECT_EQ(cursorOver(under), wait);
+    ShowBusy(window->Handle(), false);
+    EXPECT_EQ(cursorOver(window->lblUsage.Handle()), hand);
+    EXPECT_EQ(cursorOver(window->btnOk.Handle()), LoadCursorW(nullptr, IDC_ARROW));
 }
 
 TEST_F(MainWindow, Picture)
