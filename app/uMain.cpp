@@ -92,6 +92,12 @@ public:
         ForwardingReporter::ShowMessage(text, caption, flags);
         EnableWindow(window_, FALSE);
     }
+    bool Ask(const std::string& question, const std::string& caption) override
+    {
+        const bool yes = ForwardingReporter::Ask(question, caption);
+        EnableWindow(window_, FALSE);
+        return yes;
+    }
 
 private:
     HWND window_;

@@ -109,6 +109,7 @@ public:
 class NoReporter final : public Reporter {
 public:
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}
+    bool Ask(const std::string&, const std::string&) override { return false; }
 };
 
 class NoClock final : public Clock {

@@ -1,5 +1,6 @@
 #pragma once
 // Stand-ins for the machine, so that the core runs the same on any host.
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -83,14 +84,28 @@ private:
     FakeFileSystem& disk_;
 };
 
-// The messages the program shows, recorded.
+// The messages the program shows and the questions it asks, recorded; each
+// question takes the next of answers, and いいえ (the default button) once
+// they are used up.
 class FakeReporter final : public Reporter {
 public:
     struct Message { std::string text, caption; unsigned flags; };
+    struct Question { std::string text, caption; };
     std::vector<Message> messages;
+    std::vector<Question> questions;
+    std::deque<bool> answers;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
         messages.push_back({text, caption, flags});
+    }
+    bool Ask(const std::string& text, const std::string& caption) override
+    {
+        questions.push_back({text, caption});
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
     }
 };
 
