@@ -8,6 +8,7 @@
 #include "CachingLongNameFinder.h"
 #include "CopyEngine.h"
 #include "CopyPlan.h"
+#include "DateShape.h"
 #include "FormatVerdicts.h"
 #include "Generations.h"
 #include "Messages.h"
@@ -86,13 +87,17 @@ private:
     std::map<char, bool> seen_;   // letter -> whether the drive exists
 };
 
-// The items as the disk has them: in folder mode, whether each is a
-// folder (a date folder is one); dated names ask nothing.
+// The items as the disk has them: in folder mode, whether an item named
+// with the date folder's shape is a folder (a date folder is one). Nothing
+// else is asked before the copies start.
 std::vector<WildcardMatch> AsNamed(const std::vector<std::string>& items, const DatingRule& rule, const System& at)
 {
+    const DateShape shape(rule.pattern, at);
     std::vector<WildcardMatch> named;
-    for (const std::string& item : items)
-        named.push_back(WildcardMatch{item, rule.dateFolder && IsDirectory(item, at.files)});
+    for (const std::string& item : items) {
+        const bool asked = rule.dateFolder && shape.Matches(ExtractFileName(item));
+        named.push_back(WildcardMatch{item, asked && IsDirectory(item, at.files)});
+    }
     return named;
 }
 
