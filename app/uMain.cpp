@@ -327,7 +327,13 @@ void TTomelo::btnOkClick()
     if (!DateFormatExit())
         return;
     CaptureSettings();
-    WriteSettings(sys_);
+    try {
+        WriteSettings(sys_);
+    } catch (const SettingsFileRefused& refusal) {
+        // The user's own file, which they can save again in the code page.
+        windowMessages_.ShowMessage(refusal.Message(), kCaption, kMbOk | kMbIconWarning);
+        return;
+    }
     Close();
 }
 

@@ -93,6 +93,11 @@ inline constexpr char kEarlierCopiesSentence[] =
 inline constexpr char kNotCopiedSentence[] =
     "次の項目は、コピーを途中で止めたため、コピーを作成しませんでした。";
 
+// OK's refusal of a settings file saved as UTF-8 that the code page
+// cannot hold; then the file's path.
+inline constexpr char kUnheldSettingsSentence[] =
+    "UTF-8 で保存された次の設定ファイルには、この Windows の文字コードで表せない文字があるため、設定を保存できませんでした。";
+
 // Asked after an item whose copy the shell reports as cancelled, which may
 // have been the user's "no" to one question, a skip or a failure.
 std::string GoOnQuestion(std::size_t remaining);
