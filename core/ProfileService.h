@@ -26,11 +26,11 @@ public:
 
     // The file's bytes as they are on disk; nothing when it cannot be read,
     // a missing file among them.
-    virtual std::optional<std::string> ReadFile(const std::string& file) = 0;
+    virtual std::optional<std::string> FileBytes(const std::string& file) = 0;
     // The text in the code page, exactly (never a best fit); nothing when a
     // character cannot be held.
     virtual std::optional<std::string> InCodePage(const std::string& text) = 0;
     // Puts bytes in the file's place in one step (written whole beside it,
     // then replacing it); false, with the file as it was, when that fails.
-    virtual bool ReplaceFile(const std::string& file, const std::string& bytes) = 0;
+    virtual bool ReplaceWhole(const std::string& file, const std::string& bytes) = 0;
 };

@@ -60,7 +60,7 @@ void ReadSettings(const System& sys)
     // first line. Any other file with one request for the section: each
     // request of its own reads the file again.
     const std::string path = SettingsFilePath(sys);
-    const auto bytes = sys.profiles.ReadFile(path);
+    const auto bytes = sys.profiles.FileBytes(path);
     const TIniSection section =
         bytes && IsUtf8Profile(*bytes)
             ? TIniSection(SectionOfText(Utf8ProfileText(*bytes), kSection, kMaxProfileValueBytes))
@@ -90,14 +90,14 @@ void WriteSettings(const System& sys)
     };
     // The profile service would write its keys in the code page among lines
     // in UTF-8: the file is written whole, in the code page, in one step.
-    if (const auto bytes = sys.profiles.ReadFile(path); bytes && IsUtf8Profile(*bytes)) {
+    if (const auto bytes = sys.profiles.FileBytes(path); bytes && IsUtf8Profile(*bytes)) {
         StoredKeys stored;
         for (const auto& [key, value] : keys)
             stored.emplace_back(key, ProfileValue(value));
         const auto inCodePage = sys.profiles.InCodePage(WithKeys(Utf8ProfileText(*bytes), kSection, stored));
         if (!inCodePage)
             throw SettingsFileRefused(PathMessage(kUnheldSettingsSentence, path));
-        if (!sys.profiles.ReplaceFile(path, *inCodePage))
+        if (!sys.profiles.ReplaceWhole(path, *inCodePage))
             throw CannotWrite(path);
         return;
     }

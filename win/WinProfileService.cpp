@@ -116,7 +116,7 @@ bool WinProfileService::WriteString(const std::string& file, const std::string& 
                                       Utf8ToWide(value).c_str(), Utf8ToWide(file).c_str()) != FALSE;
 }
 
-std::optional<std::string> WinProfileService::ReadFile(const std::string& file)
+std::optional<std::string> WinProfileService::FileBytes(const std::string& file)
 {
     const KernelHandle handle(CreateFileW(Utf8ToWide(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -138,7 +138,7 @@ std::optional<std::string> WinProfileService::InCodePage(const std::string& text
     return WideToAnsi(Utf8ToWide(text));
 }
 
-bool WinProfileService::ReplaceFile(const std::string& file, const std::string& bytes)
+bool WinProfileService::ReplaceWhole(const std::string& file, const std::string& bytes)
 {
     // Beside the file, on its volume, so that the move is a rename: the
     // file is either as it was or the new one whole.

@@ -12,7 +12,7 @@ public:
     ProfileSection GetSection(const std::string& file, const std::string& section, size_t bufferSize) override;
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
-    std::optional<std::string> ReadFile(const std::string& file) override;
+    std::optional<std::string> FileBytes(const std::string& file) override;
     std::optional<std::string> InCodePage(const std::string& text) override;
-    bool ReplaceFile(const std::string& file, const std::string& bytes) override;
+    bool ReplaceWhole(const std::string& file, const std::string& bytes) override;
 };

@@ -279,7 +279,7 @@ std::string FromFakeCodePage(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> FakeProfileService::ReadFile(const std::string& file)
+std::optional<std::string> FakeProfileService::FileBytes(const std::string& file)
 {
     const auto it = disk.find(file);
     if (it == disk.end())
@@ -287,7 +287,7 @@ std::optional<std::string> FakeProfileService::ReadFile(const std::string& file)
     return it->second;
 }
 
-bool FakeProfileService::ReplaceFile(const std::string& file, const std::string& bytes)
+bool FakeProfileService::ReplaceWhole(const std::string& file, const std::string& bytes)
 {
     if (replaceFails)
         return false;

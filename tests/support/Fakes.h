@@ -165,9 +165,9 @@ public:
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
     const std::string* Find(const std::string& file, const std::string& section, const std::string& key) const;
-    std::optional<std::string> ReadFile(const std::string& file) override;
+    std::optional<std::string> FileBytes(const std::string& file) override;
     std::optional<std::string> InCodePage(const std::string& text) override { return InFakeCodePage(text); }
-    bool ReplaceFile(const std::string& file, const std::string& bytes) override;
+    bool ReplaceWhole(const std::string& file, const std::string& bytes) override;
 };
 
 // A path as the shell's request lists it: ended by a zero, the list by a

@@ -148,6 +148,35 @@ TEST_F(TomeloExe, TheSettingsFileIsBesideTheExeWhateverTheCurrentFolder)
     EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
 }
 
+TEST_F(TomeloExe, ASettingsFileSavedAsUtf8IsReadAsUtf8)
+{
+    // As Notepad saves it. Windows' profile service does not find the
+    // section after the mark (Wine's does); 한 is outside the Japanese code
+    // page, and a batch uses the pattern as written.
+    struct Case {
+        const char* what;
+        std::string mark;
+        const char* pattern;
+        const wchar_t* copy;
+    };
+    const Case cases[] = {
+        {"without the mark", "", "'-版'", L"a-版.txt"},
+        {"with the mark", "\xEF\xBB\xBF", "'-版'", L"a-版.txt"},
+        {"outside the code page", "", "'-한'", L"a-한.txt"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring base = temp.Wide() + L"utf" + std::to_wstring(n++) + L"\\";
+        CreateDirectoryW(base.c_str(), nullptr);
+        WriteBytes(base + L"a.txt", "a.txt");
+        WriteBytes(ini, c.mark + "[Section]\r\nHistoryType=0\r\nDateAddPosition=1\r\nDateFormat=" + c.pattern + "\r\n");
+        iniBytes = ReadBytes(ini);
+        Run(Quote(base + L"a.txt"));
+        EXPECT_EQ(ReadBytes(base + c.copy), "a.txt");
+    }
+}
+
 TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
 {
     // A pattern without date elements keeps the test free of today's date.
