@@ -92,6 +92,12 @@ public:
         ForwardingReporter::ShowMessage(text, caption, flags);
         EnableWindow(window_, FALSE);
     }
+    bool Ask(const std::string& question, const std::string& caption) override
+    {
+        const bool yes = ForwardingReporter::Ask(question, caption);
+        EnableWindow(window_, FALSE);
+        return yes;
+    }
 
 private:
     HWND window_;
@@ -325,7 +331,13 @@ void TTomelo::btnOkClick()
     if (!DateFormatExit())
         return;
     CaptureSettings();
-    WriteSettings(sys_);
+    try {
+        WriteSettings(sys_);
+    } catch (const SettingsFileRefused& refusal) {
+        // The user's own file, which they can save again in the code page.
+        windowMessages_.ShowMessage(refusal.Message(), kCaption, kMbOk | kMbIconWarning);
+        return;
+    }
     Close();
 }
 

@@ -8,11 +8,13 @@
 #include "CachingLongNameFinder.h"
 #include "CopyEngine.h"
 #include "CopyPlan.h"
+#include "DateShape.h"
 #include "FormatVerdicts.h"
 #include "Generations.h"
 #include "Messages.h"
 #include "PathParts.h"
 #include "Redirection.h"
+#include "uPath.h"
 
 namespace {
 
@@ -23,12 +25,15 @@ struct LeftOut {
     Meeting meeting;
 };
 
+// Items left out already (as earlier copies) take no part: each item is
+// named once.
 std::vector<LeftOut> MeetingsLeftOut(const std::vector<std::string>& items, const std::vector<CopyPlan>& plans,
-                                     const DatingRule& rule, const System& at, const FileNames& names)
+                                     const std::vector<bool>& leftOutAlready, const DatingRule& rule,
+                                     const System& at, const FileNames& names)
 {
     std::map<std::string, std::vector<std::size_t>> byCopy;   // folded copy path -> items, in order
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!plans[i].destination.empty())
+        if (!plans[i].destination.empty() && !leftOutAlready[i])
             byCopy[names.Folded(plans[i].destination)].push_back(i);
     }
     std::vector<bool> leftOut(items.size(), false);
@@ -83,6 +88,31 @@ private:
     std::map<char, bool> seen_;   // letter -> whether the drive exists
 };
 
+// The items as the disk has them: in folder mode, whether an item named
+// with the date folder's shape is a folder (a date folder is one). Nothing
+// else is asked before the copies start.
+std::vector<WildcardMatch> AsNamed(const std::vector<std::string>& items, const DatingRule& rule, const System& at)
+{
+    const DateShape shape(rule.pattern, at);
+    std::vector<WildcardMatch> named;
+    for (const std::string& item : items) {
+        const bool asked = rule.dateFolder && shape.Matches(ExtractFileName(item));
+        named.push_back(WildcardMatch{item, asked && IsDirectory(item, at.files)});
+    }
+    return named;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::string>& items, const std::vector<bool>& which,
+                                 std::size_t from = 0)
+{
+    std::vector<std::string> named;
+    for (std::size_t i = from; i < items.size(); ++i) {
+        if (which[i])
+            named.push_back(ExtractFileName(items[i]));
+    }
+    return named;
+}
+
 } // namespace
 
 void DateItems(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
@@ -98,24 +128,43 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
     std::vector<CopyPlan> plans;
     for (const std::string& item : once)
         plans.push_back(PlanCopy(item, rule, at));
-    const std::vector<LeftOut> leftOut = MeetingsLeftOut(once, plans, rule, at, names);
-    std::vector<bool> met(once.size(), false);
-    for (const LeftOut& each : leftOut)
-        met[each.item] = true;
+    const std::vector<bool> earlier = EarlierCopiesInSelection(AsNamed(once, rule, at), rule, at, names);
+    const std::vector<LeftOut> met = MeetingsLeftOut(once, plans, earlier, rule, at, names);
+    std::vector<bool> toCopy(once.size());
+    for (std::size_t i = 0; i < once.size(); ++i)
+        toCopy[i] = !earlier[i];
+    for (const LeftOut& each : met)
+        toCopy[each.item] = false;
+    // How many are to be copied from each item on.
+    std::vector<std::size_t> left(once.size() + 1, 0);
+    for (std::size_t i = once.size(); i-- > 0;)
+        left[i] = left[i + 1] + (toCopy[i] ? 1 : 0);
     UnseenDrives drives(names);
     const RedirectedItems redirected(names);
+    std::vector<std::string> notCopied;
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (met[i] || drives.Refused(once[i], at.reporter) || redirected.Refused(once[i], at.reporter))
+        if (!toCopy[i] || drives.Refused(once[i], at.reporter) || redirected.Refused(once[i], at.reporter))
             continue;
-        if (ProcessItem(once[i], plans[i], rule, at) == ItemOutcome::Cancelled || stop)
-            return;
+        const ItemOutcome outcome = ProcessItem(once[i], plans[i], rule, at);
+        if (left[i + 1] == 0)
+            break;
+        // The shell's cancel may have been a "no" to one question: the
+        // user says whether the rest goes on.
+        if (stop || (outcome == ItemOutcome::Cancelled && !at.reporter.Ask(GoOnQuestion(left[i + 1]), kCaption))) {
+            notCopied = NamesOf(once, toCopy, i + 1);
+            break;
+        }
     }
-    if (!leftOut.empty()) {
+    if (!met.empty()) {
         std::vector<Meeting> meetings;
-        for (const LeftOut& each : leftOut)
+        for (const LeftOut& each : met)
             meetings.push_back(each.meeting);
         at.reporter.ShowMessage(MeetingMessage(meetings), kCaption, kMbOk | kMbIconWarning);
     }
+    if (const std::vector<std::string> named = NamesOf(once, earlier); !named.empty())
+        at.reporter.ShowMessage(NamesMessage(kEarlierCopiesSentence, named), kCaption, kMbOk | kMbIconWarning);
+    if (!notCopied.empty())
+        at.reporter.ShowMessage(NamesMessage(kNotCopiedSentence, notCopied), kCaption, kMbOk | kMbIconWarning);
 }
 
 void RunBatch(const std::vector<std::string>& arguments, const DatingRule& rule, const System& sys,

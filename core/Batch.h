@@ -33,11 +33,14 @@ private:
 };
 
 // Dates each item in turn with the settings' mode. The same item twice
-// (ignoring case) is dated once. Of items whose copies would have one name,
-// only one is dated: the one whose name carries no date that dating would
-// replace, else the first; the others are named in one message after the
-// batch. A cancel in the shell's dialogs, or stop becoming true, ends the
-// batch after the item at hand, and nothing more is said.
+// (ignoring case) is dated once. An earlier copy of the items beside it
+// (EarlierCopiesInSelection) is left out; of items whose copies would have
+// one name, only one is dated: the one whose name carries no date that
+// dating would replace, else the first. Each kind left out is named in one
+// message after the batch. After an item that the shell reports cancelled
+// (a cancel, a "no" to one question, a skip or a failure alike) the user
+// is asked whether the rest goes on; "no", or stop becoming true, ends the
+// batch after the item at hand, and one last message names the items left.
 void DateItems(const std::vector<std::string>& items, const DatingRule& rule, const System& at,
                const FileNames& names, const bool& stop);
 

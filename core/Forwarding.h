@@ -35,6 +35,7 @@ class ForwardingReporter : public Reporter {
 public:
     explicit ForwardingReporter(Reporter& inner) : inner_(inner) {}
     void ShowMessage(const std::string& t, const std::string& c, unsigned f) override { inner_.ShowMessage(t, c, f); }
+    bool Ask(const std::string& q, const std::string& c) override { return inner_.Ask(q, c); }
 
 private:
     Reporter& inner_;

@@ -1,8 +1,10 @@
 #include "Generations.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
+#include "CopyPlan.h"
 #include "DateShape.h"
 #include "DatedNames.h"
 #include "PathParts.h"
@@ -116,4 +118,28 @@ std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, 
                                                     : DatedAtEndOf(m, name, folded, originals, shape, matches, names);
     }
     return earlier;
+}
+
+std::vector<bool> EarlierCopiesInSelection(const std::vector<WildcardMatch>& items, const DatingRule& rule,
+                                           const DateContext& ctx, const FileNames& names)
+{
+    // A copy is a generation only of an item beside it.
+    std::map<std::string, std::vector<std::size_t>> byFolder;   // folded folder -> items, in order
+    for (std::size_t i = 0; i < items.size(); ++i)
+        byFolder[names.Folded(ExtractFilePath(items[i].path))].push_back(i);
+    std::vector<bool> leftOut(items.size(), false);
+    for (const auto& [folder, group] : byFolder) {
+        std::vector<WildcardMatch> beside;
+        for (const std::size_t i : group)
+            beside.push_back(items[i]);
+        const std::vector<bool> earlier = EarlierGenerations(beside, rule, ctx, names);
+        const bool besideAnOriginal = !rule.dateFolder || std::find(earlier.begin(), earlier.end(), false) != earlier.end();
+        for (std::size_t k = 0; k < group.size(); ++k)
+            leftOut[group[k]] = earlier[k] && besideAnOriginal;
+    }
+    if (rule.dateFolder) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            leftOut[i] = leftOut[i] || IsTodaysCopy(items[i].path, items[i].isFolder, rule, ctx);
+    }
+    return leftOut;
 }

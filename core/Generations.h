@@ -1,6 +1,7 @@
 #pragma once
-// What a wildcard stands for: the originals, not their earlier dated
-// generations, which dating again would nest or take for an original.
+// What a wildcard or a selection stands for: the originals, not their
+// earlier dated generations, which dating again would nest or take for an
+// original.
 #include <string>
 #include <vector>
 
@@ -24,3 +25,13 @@ struct WildcardMatch {
 // now, with a date of the same shape in place of today's.
 std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, const DatingRule& rule,
                                      const DateContext& ctx, const FileNames& names);
+
+// For each named item of one batch or one drop (full paths, each with what
+// the disk says it is), whether it is left out as an earlier copy: an
+// earlier generation of another item of its folder, where in folder mode
+// that other item is no date folder (a date folder named alone, or with
+// other date folders only, is the user's own, such as a photo import's);
+// and in folder mode today's date folder always, which would be copied
+// into itself.
+std::vector<bool> EarlierCopiesInSelection(const std::vector<WildcardMatch>& items, const DatingRule& rule,
+                                           const DateContext& ctx, const FileNames& names);

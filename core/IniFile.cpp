@@ -83,12 +83,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         throw CannotWrite(fileName_);
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)
+std::string BoolText(bool value)
 {
-    WriteString(section, key, std::to_string(value));
-}
-
-void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
-{
-    WriteString(section, key, value ? "1" : "0");
+    return value ? "1" : "0";
 }

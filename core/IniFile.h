@@ -13,6 +13,8 @@ Exception CannotWrite(const std::string& fileUtf8);
 
 // What is stored for value so that the profile service reads value back.
 std::string ProfileValue(const std::string& value);
+// A boolean as the class library stores it: "1" or "0".
+std::string BoolText(bool value);
 
 // The keys of one section of a profile file, read with one request, typed
 // as TIniFile reads them one at a time.
@@ -42,10 +44,8 @@ public:
     // The whole section with one request.
     TIniSection ReadSection(const std::string& section) const;
 
-    // Each raises Exception "<file> に書き込めません" when the service fails.
+    // Raises Exception "<file> に書き込めません" when the service fails.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& key, int value);
-    void WriteBool(const std::string& section, const std::string& key, bool value);
 
 private:
     std::string fileName_;

@@ -96,15 +96,29 @@ std::string UnusableDateTextMessage(std::string_view dateText)
     return text;
 }
 
+std::string NamesMessage(std::string_view sentence, const std::vector<std::string>& lines)
+{
+    std::string text(sentence);
+    text += "\n";
+    for (std::size_t i = 0; i < lines.size() && i < kMostNamedLines; ++i)
+        text += "\n" + lines[i];
+    if (lines.size() > kMostNamedLines)
+        text += "\nほか " + std::to_string(lines.size() - kMostNamedLines) + " 件";
+    return text;
+}
+
 std::string MeetingMessage(const std::vector<Meeting>& meetings)
 {
-    std::string text = kMeetingSentence;
-    text += "\n";
-    for (std::size_t i = 0; i < meetings.size() && i < kMostMeetingLines; ++i)
-        text += "\n" + meetings[i].name + " → " + meetings[i].datedName;
-    if (meetings.size() > kMostMeetingLines)
-        text += "\nほか " + std::to_string(meetings.size() - kMostMeetingLines) + " 件";
-    return text;
+    std::vector<std::string> lines;
+    for (const Meeting& meeting : meetings)
+        lines.push_back(meeting.name + " → " + meeting.datedName);
+    return NamesMessage(kMeetingSentence, lines);
+}
+
+std::string GoOnQuestion(std::size_t remaining)
+{
+    return "直前の項目はコピーされませんでした（取り消し、スキップまたはエラー）。残りの " + std::to_string(remaining) +
+           " 項目のコピーを続けますか？";
 }
 
 std::string FormatTooLongMessage()

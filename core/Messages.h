@@ -75,15 +75,35 @@ std::string UnusableDateTextMessage(std::string_view dateText);
 // settings file's code page cannot hold.
 std::string OutsideCodePageMessage(std::string_view character);
 
+// The sentence, a blank line, then at most kMostNamedLines of the lines
+// and how many more: a batch's items named together after it.
+inline constexpr std::size_t kMostNamedLines = 10;
+std::string NamesMessage(std::string_view sentence, const std::vector<std::string>& lines);
+
 // The items of a batch left without a copy because another's copy has
-// their copy's name: each as "name → dated name", at most kMostMeetingLines
-// of them and then how many more.
+// their copy's name: each as "name → dated name".
 struct Meeting {
     std::string name;
     std::string datedName;
 };
-inline constexpr std::size_t kMostMeetingLines = 10;
 std::string MeetingMessage(const std::vector<Meeting>& meetings);
+
+// The named items of a batch left out as earlier copies of others beside
+// them, or as today's date folder; then each item's name.
+inline constexpr char kEarlierCopiesSentence[] =
+    "次の項目は以前のコピーと同じ形の名前のため、コピーを作成しませんでした。";
+// The items that a batch which stopped before its end did not come to.
+inline constexpr char kNotCopiedSentence[] =
+    "次の項目は、コピーを途中で止めたため、コピーを作成しませんでした。";
+
+// OK's refusal of a settings file saved as UTF-8 that the code page
+// cannot hold; then the file's path.
+inline constexpr char kUnheldSettingsSentence[] =
+    "UTF-8 で保存された次の設定ファイルには、この Windows の文字コードで表せない文字があるため、設定を保存できませんでした。";
+
+// Asked after an item whose copy the shell reports as cancelled, which may
+// have been the user's "no" to one question, a skip or a failure.
+std::string GoOnQuestion(std::size_t remaining);
 
 // The window's refusal of a format longer than the settings file keeps
 // (kMaxProfileValueBytes in the code page's bytes).

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "ProfileSection.h"
 
-// The Windows profile service, a value or a section at a time. Texts are UTF-8; the
-// file on disk is in the system's ANSI code page.
+// The Windows profile service, a value or a section at a time, and the
+// settings file as a whole. Texts are UTF-8; the file on disk is in the
+// system's ANSI code page.
 class ProfileService {
 public:
     virtual ~ProfileService() = default;
@@ -21,4 +23,14 @@ public:
     // False when the value could not be written.
     virtual bool WriteString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
+
+    // The file's bytes as they are on disk; nothing when it cannot be read,
+    // a missing file among them.
+    virtual std::optional<std::string> FileBytes(const std::string& file) = 0;
+    // The text in the code page, exactly (never a best fit); nothing when a
+    // character cannot be held.
+    virtual std::optional<std::string> InCodePage(const std::string& text) = 0;
+    // Puts bytes in the file's place in one step (written whole beside it,
+    // then replacing it); false, with the file as it was, when that fails.
+    virtual bool ReplaceWhole(const std::string& file, const std::string& bytes) = 0;
 };

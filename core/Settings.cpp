@@ -1,7 +1,9 @@
 #include "Settings.h"
 
-#include "PathParts.h"
 #include "IniFile.h"
+#include "Messages.h"
+#include "PathParts.h"
+#include "ProfileText.h"
 
 namespace {
 constexpr const char* kFileName = "tomelo.ini";
@@ -53,9 +55,16 @@ void ReadSettings(const System& sys)
     // bare file name would be taken from the current folder, another file.
     if (sys.exeName.empty())
         return;
-    // One request for the section: each request of its own reads the file
-    // again.
-    const TIniSection section = TIniFile(SettingsFilePath(sys), sys.profiles).ReadSection(kSection);
+    // A file saved as UTF-8 is read here: the profile service would read it
+    // in the code page, and after a UTF-8 mark not find the section on the
+    // first line. Any other file with one request for the section: each
+    // request of its own reads the file again.
+    const std::string path = SettingsFilePath(sys);
+    const auto bytes = sys.profiles.FileBytes(path);
+    const TIniSection section =
+        bytes && IsUtf8Profile(*bytes)
+            ? TIniSection(SectionOfText(Utf8ProfileText(*bytes), kSection, kMaxProfileValueBytes))
+            : TIniFile(path, sys.profiles).ReadSection(kSection);
     HistoryType = section.ReadBool("HistoryType", kDefaultHistoryType);
     DateAddPosition = section.ReadInteger("DateAddPosition", kDefaultDateAddPosition);
     DateFormat = section.ReadString("DateFormat", kDefaultDateFormat);
@@ -69,12 +78,30 @@ void WriteSettings(const System& sys)
 {
     if (sys.exeName.empty())
         throw CannotWrite(kFileName);
-    TIniFile ini(SettingsFilePath(sys), sys.profiles);
-    ini.WriteBool(kSection, "HistoryType", HistoryType);
-    ini.WriteInteger(kSection, "DateAddPosition", DateAddPosition);
-    ini.WriteString(kSection, "DateFormat", DateFormat);
-    ini.WriteBool(kSection, "AskOverWrite", AskOverWrite);
-    ini.WriteInteger(kSection, "NormalPosTop", NormalPosTop);
-    ini.WriteInteger(kSection, "NormalPosLeft", NormalPosLeft);
-    ini.WriteBool(kSection, "StayOnTop", StayOnTop);
+    const std::string path = SettingsFilePath(sys);
+    const StoredKeys keys = {
+        {"HistoryType", BoolText(HistoryType)},
+        {"DateAddPosition", std::to_string(DateAddPosition)},
+        {"DateFormat", DateFormat},
+        {"AskOverWrite", BoolText(AskOverWrite)},
+        {"NormalPosTop", std::to_string(NormalPosTop)},
+        {"NormalPosLeft", std::to_string(NormalPosLeft)},
+        {"StayOnTop", BoolText(StayOnTop)},
+    };
+    // The profile service would write its keys in the code page among lines
+    // in UTF-8: the file is written whole, in the code page, in one step.
+    if (const auto bytes = sys.profiles.FileBytes(path); bytes && IsUtf8Profile(*bytes)) {
+        StoredKeys stored;
+        for (const auto& [key, value] : keys)
+            stored.emplace_back(key, ProfileValue(value));
+        const auto inCodePage = sys.profiles.InCodePage(WithKeys(Utf8ProfileText(*bytes), kSection, stored));
+        if (!inCodePage)
+            throw SettingsFileRefused(PathMessage(kUnheldSettingsSentence, path));
+        if (!sys.profiles.ReplaceWhole(path, *inCodePage))
+            throw CannotWrite(path);
+        return;
+    }
+    TIniFile ini(path, sys.profiles);
+    for (const auto& [key, value] : keys)
+        ini.WriteString(kSection, key, value);
 }

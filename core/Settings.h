@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "DatingRule.h"
+#include "Exception.h"
 #include "System.h"
 
 // The program's settings, one variable per key of tomelo.ini, holding their
@@ -28,6 +29,14 @@ std::string SettingsFilePath(const System& sys);
 // Missing file or keys, or no exact name for the executable, leave the start
 // values; nothing is reported.
 void ReadSettings(const System& sys);
+// OK's refusal of a settings file saved as UTF-8 that holds a character
+// the code page cannot: the message is the product's warning naming the
+// file, and nothing was written.
+class SettingsFileRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Raises Exception at the first key that cannot be written; the keys before
 // it are written, the rest are not. Without an exact name for the executable
 // nothing is written and the file's name alone is in the message.

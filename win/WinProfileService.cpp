@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "KernelHandle.h"
 #include "WinText.h"
 
 namespace {
@@ -66,6 +67,18 @@ std::vector<wchar_t> SectionLines(const std::wstring& file, const std::wstring& 
     }
 }
 
+// Writes all the bytes to a new file; false when any of it fails.
+bool WriteNewFile(const std::wstring& path, const std::string& bytes)
+{
+    const KernelHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return false;
+    DWORD written = 0;
+    return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file.Get());
+}
+
 // Keys as the service matches them.
 bool SameKey(std::string_view a, std::string_view b)
 {
@@ -101,4 +114,39 @@ bool WinProfileService::WriteString(const std::string& file, const std::string& 
 {
     return WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
                                       Utf8ToWide(value).c_str(), Utf8ToWide(file).c_str()) != FALSE;
+}
+
+std::optional<std::string> WinProfileService::FileBytes(const std::string& file)
+{
+    const KernelHandle handle(CreateFileW(Utf8ToWide(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    // A settings file is small; one larger than a profile file can be is
+    // no settings file to read here.
+    if (!handle || !GetFileSizeEx(handle.Get(), &size) || size.QuadPart > (1 << 24))
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!::ReadFile(handle.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+        return std::nullopt;
+    bytes.resize(read);
+    return bytes;
+}
+
+std::optional<std::string> WinProfileService::InCodePage(const std::string& text)
+{
+    return WideToAnsi(Utf8ToWide(text));
+}
+
+bool WinProfileService::ReplaceWhole(const std::string& file, const std::string& bytes)
+{
+    // Beside the file, on its volume, so that the move is a rename: the
+    // file is either as it was or the new one whole.
+    const std::wstring path = Utf8ToWide(file);
+    const std::wstring written = path + L".new";
+    if (WriteNewFile(written, bytes) &&
+        MoveFileExW(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(written.c_str());
+    return false;
 }

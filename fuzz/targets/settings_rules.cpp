@@ -85,6 +85,10 @@ public:
         values[key] = value;
         return true;
     }
+    // No file of bytes: every value goes through the calls above.
+    std::optional<std::string> FileBytes(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> InCodePage(const std::string& text) override { return text; }
+    bool ReplaceWhole(const std::string&, const std::string&) override { return false; }
 };
 
 // The settings ask nothing of the disk, the copy or the user.
@@ -109,6 +113,7 @@ public:
 class NoReporter final : public Reporter {
 public:
     void ShowMessage(const std::string&, const std::string&, unsigned) override {}
+    bool Ask(const std::string&, const std::string&) override { return false; }
 };
 
 class NoClock final : public Clock {

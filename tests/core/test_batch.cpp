@@ -2,6 +2,9 @@
 // copy made once, one word for a refused format, and a cancel that ends it.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <set>
+
 #include "Arguments.h"
 #include "Batch.h"
 #include "Fakes.h"
@@ -272,10 +275,145 @@ TEST_F(BatchTest, ACancelInTheShellsDialogsEndsTheBatch)
     }
 }
 
-TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHand)
+TEST_F(BatchTest, AStopAskedForEndsTheBatchAfterTheItemAtHandAndNamesTheRest)
 {
     Date({"C:\\d\\a.txt", "C:\\d\\b.txt"}, "yyyymmdd", true);
     EXPECT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(Texts(), std::vector<std::string>{NamesMessage(kNotCopiedSentence, {"b.txt"})});
+    EXPECT_TRUE(fake.reporter.questions.empty());
+    // Asked for during the last item: nothing was left out.
+    fake.reporter.messages.clear();
+    Date({"C:\\d\\a.txt"}, "yyyymmdd", true);
+    EXPECT_TRUE(fake.reporter.messages.empty());
+}
+
+TEST_F(BatchTest, AfterAnItemReportedCancelledTheUserIsAskedWhetherToGoOnWithTheRest)
+{
+    // The shell reports a "no" to its question, a skip, a failure and a
+    // cancel alike: whether the rest is copied is the user's to say.
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    constexpr ShellResult kCancelled{1223, true};
+    struct Case {
+        const char* what;
+        std::vector<std::string> items;
+        std::vector<ShellResult> results;
+        std::deque<bool> answers;   // true: はい
+        std::size_t requests;
+        std::vector<std::string> questions;
+        std::vector<std::string> messages;
+    };
+    const std::vector<std::string> three = {"C:\\d\\a.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"};
+    const Case cases[] = {
+        {"はい goes on", three, {kCancelled}, {true}, 3, {GoOnQuestion(2)}, {}},
+        {"いいえ stops and names what is left", three, {kCancelled}, {false}, 1, {GoOnQuestion(2)},
+         {NamesMessage(kNotCopiedSentence, {"b.txt", "c.txt"})}},
+        {"DE_OPCANCELLED", three, {{0x75, true}}, {false}, 1, {GoOnQuestion(2)},
+         {NamesMessage(kNotCopiedSentence, {"b.txt", "c.txt"})}},
+        {"asked again at the next cancel", three, {kCancelled, kCancelled}, {true, false}, 2,
+         {GoOnQuestion(2), GoOnQuestion(1)}, {NamesMessage(kNotCopiedSentence, {"c.txt"})}},
+        {"nothing left, nothing asked", three, {{}, {}, kCancelled}, {}, 3, {}, {}},
+        {"0 with the aborted flag goes on unasked", three, {{0, true}}, {}, 3, {}, {}},
+        {"a failure goes on unasked", three, {{0x71, false}}, {}, 3, {}, {}},
+        // The items left out are counted neither as left to copy nor as
+        // not copied; their message comes first.
+        {"after the meeting message", {"C:\\d\\a.txt", "C:\\d\\a1.txt", "C:\\d\\b.txt", "C:\\d\\c.txt"},
+         {kCancelled}, {false}, 1, {GoOnQuestion(2)},
+         {MeetingMessage({Meeting{"a1.txt", "a20261217.txt"}}), NamesMessage(kNotCopiedSentence, {"b.txt", "c.txt"})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.copier.requests.clear();
+        fake.copier.results = c.results;
+        fake.reporter.messages.clear();
+        fake.reporter.questions.clear();
+        fake.reporter.answers = c.answers;
+        Date(c.items, "yyyymmdd");
+        EXPECT_EQ(fake.copier.requests.size(), c.requests);
+        std::vector<std::string> questions;
+        for (const auto& q : fake.reporter.questions) {
+            questions.push_back(q.text);
+            EXPECT_EQ(q.caption, kCaption);
+        }
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(Texts(), c.messages);
+        for (const auto& m : fake.reporter.messages)
+            EXPECT_EQ(m.flags, kMbOk | kMbIconWarning);
+    }
+}
+
+TEST_F(BatchTest, ASelectionLeavesOutTheEarlierCopiesOfItsOwnItemsAndNamesThem)
+{
+    // Today is 2026-12-17; Explorer's Ctrl+A hands over the earlier date
+    // folders and copies with the originals.
+    struct Case {
+        const char* what;
+        bool folderMode;
+        const char* pattern;
+        std::set<std::string> folders;   // the items that are folders
+        std::vector<std::string> items;
+        std::vector<std::string> copies;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"Ctrl+A over three days, folder mode", true, "yyyy-mm-dd",
+         {"C:\\w\\proj", "C:\\w\\2026-12-15", "C:\\w\\2026-12-16", "C:\\w\\2026-12-17"},
+         {"C:\\w\\2026-12-15", "C:\\w\\2026-12-16", "C:\\w\\2026-12-17", "C:\\w\\proj", "C:\\w\\a.txt"},
+         {"C:\\w\\2026-12-17", "C:\\w\\2026-12-17"},
+         {NamesMessage(kEarlierCopiesSentence, {"2026-12-15", "2026-12-16", "2026-12-17"})}},
+        {"today's date folder named alone", true, "yyyy-mm-dd", {"C:\\w\\2026-12-17"}, {"C:\\w\\2026-12-17"}, {},
+         {NamesMessage(kEarlierCopiesSentence, {"2026-12-17"})}},
+        {"a photo import's date folder alone", true, "yyyy-mm-dd", {"C:\\p\\2024-05-03"}, {"C:\\p\\2024-05-03"},
+         {"C:\\p\\2026-12-17"}, {}},
+        {"date folders only, and today's", true, "yyyy-mm-dd",
+         {"C:\\p\\2024-05-03", "C:\\p\\2024-05-04", "C:\\p\\2026-12-17"},
+         {"C:\\p\\2024-05-03", "C:\\p\\2024-05-04", "C:\\p\\2026-12-17"},
+         {"C:\\p\\2026-12-17", "C:\\p\\2026-12-17"}, {NamesMessage(kEarlierCopiesSentence, {"2026-12-17"})}},
+        {"a date folder beside an item of another folder", true, "yyyy-mm-dd", {"C:\\p\\2024-05-03"},
+         {"C:\\p\\2024-05-03", "C:\\d\\a.txt"}, {"C:\\p\\2026-12-17", "C:\\d\\2026-12-17"}, {}},
+        {"file-name mode: yesterday's and today's copies", false, "yyyy-mm-dd", {},
+         {"C:\\d\\report.doc", "C:\\d\\report2026-12-16.doc", "C:\\d\\report2026-12-17.doc"},
+         {"C:\\d\\report2026-12-17.doc"},
+         {NamesMessage(kEarlierCopiesSentence, {"report2026-12-16.doc", "report2026-12-17.doc"})}},
+        {"file-name mode: a copy in another folder", false, "yyyy-mm-dd", {},
+         {"C:\\d\\report.doc", "C:\\e\\report2026-12-16.doc"},
+         {"C:\\d\\report2026-12-17.doc", "C:\\e\\report2026-12-17.doc"}, {}},
+        {"both messages from one batch", false, "yyyymmdd", {},
+         {"C:\\d\\計画.xlsx", "C:\\d\\01計画.xlsx", "C:\\d\\20261216計画.xlsx"}, {"C:\\d\\20261217計画.xlsx"},
+         {MeetingMessage({Meeting{"01計画.xlsx", "20261217計画.xlsx"}}),
+          NamesMessage(kEarlierCopiesSentence, {"20261216計画.xlsx"})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rule.dateFolder = c.folderMode;
+        rule.place = c.folderMode ? DatePlace::Start : (c.pattern == std::string("yyyymmdd") ? DatePlace::Start : DatePlace::End);
+        fake.files.folders = c.folders;
+        fake.files.files.clear();
+        for (const std::string& item : c.items) {
+            if (!c.folders.count(item))
+                fake.files.files.insert(item);
+        }
+        fake.copier.requests.clear();
+        fake.reporter.messages.clear();
+        Date(c.items, c.pattern);
+        EXPECT_EQ(Destinations(), c.copies);
+        EXPECT_EQ(Texts(), c.messages);
+        for (const auto& m : fake.reporter.messages) {
+            EXPECT_EQ(m.caption, kCaption);
+            EXPECT_EQ(m.flags, kMbOk | kMbIconWarning);
+        }
+    }
+}
+
+TEST_F(BatchTest, NamesAfterABatchAreTenAndHowManyMore)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 13; ++i)
+        names.push_back(std::to_string(i) + ".txt");
+    EXPECT_EQ(NamesMessage(kNotCopiedSentence, names),
+              std::string(kNotCopiedSentence) + "\n\n0.txt\n1.txt\n2.txt\n3.txt\n4.txt\n5.txt\n6.txt\n7.txt\n8.txt\n9.txt"
+                                                 "\nほか 3 件");
+    EXPECT_EQ(NamesMessage(kNotCopiedSentence, {"a.txt"}), std::string(kNotCopiedSentence) + "\n\na.txt");
 }
 
 TEST_F(BatchTest, AnElevatedRunNamesAnItemOnADriveItCannotSeeBeforeAskingTheShell)

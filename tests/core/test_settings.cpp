@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Fakes.h"
+#include "Messages.h"
 #include "uGlobal.h"
 
 namespace {
@@ -166,6 +167,98 @@ TEST_F(SettingsTest, PatternsThatTheServiceWouldTrimReadBackUnchanged)
         ResetSettings();
         ReadSettings(fake.system);
         EXPECT_EQ(DateFormat, pattern);
+    }
+}
+
+// The fake profile service reads a file of bytes as Windows does: through
+// the code page, the UTF-8 mark as part of the first line, whose section it
+// then does not find.
+TEST_F(SettingsTest, AFileSavedAsUtf8IsReadAsUtf8AndAnyOtherInTheCodePage)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"UTF-8 with the mark", "\xEF\xBB\xBF[Section]\r\nHistoryType=0\r\nDateFormat=yyyy年mm月dd日_\r\n", "yyyy年mm月dd日_"},
+        {"UTF-8 without the mark", "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy年mm月dd日_\r\n", "yyyy年mm月dd日_"},
+        {"the mark and ASCII only", "\xEF\xBB\xBF[Section]\r\nHistoryType=0\r\nDateFormat=yy\r\n", "yy"},
+        {"UTF-8, the section after another", "[他]\r\nDateFormat=x\r\n[Section]\r\nHistoryType=0\r\nDateFormat=日\r\n", "日"},
+        {"the code page", "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy\x94\x4Emm\x8C\x8E" "dd\x93\xFA_\r\n",
+         "yyyy年mm月dd日_"},
+        {"ASCII only", "[Section]\r\nHistoryType=0\r\nDateFormat=yy-mm\r\n", "yy-mm"},
+        // The verdict on a code-page file whose bytes are also UTF-8: the
+        // half-width ﾃｽ are read as ý.
+        {"the code page's ﾃｽ, also UTF-8", "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy\xC3\xBD\r\n", "yyyy\xC3\xBD"},
+        {"the mark, then bytes that are no UTF-8", "\xEF\xBB\xBF[Section]\r\nHistoryType=0\r\nDateFormat=yy\x94\x4E\r\n",
+         "yy\xEF\xBF\xBDN"},
+    };
+    for (const Case& c : cases) {
+        ResetSettings();
+        fake.profiles.disk[kIni] = c.bytes;
+        ReadSettings(fake.system);
+        EXPECT_EQ(DateFormat, c.pattern) << c.what;
+        EXPECT_FALSE(HistoryType) << c.what;
+        EXPECT_EQ(fake.profiles.disk[kIni], c.bytes) << c.what << ": reading changed the file";
+    }
+}
+
+TEST_F(SettingsTest, OkOnAFileSavedAsUtf8WritesItWholeInTheCodePage)
+{
+    fake.profiles.disk[kIni] = "\xEF\xBB\xBF; 年月日\r\n[Section]\r\nDateFormat=yyyy年\r\nExtra=日\r\n\r\n[Other]\r\na=月\r\n";
+    ReadSettings(fake.system);
+    ASSERT_EQ(DateFormat, "yyyy年");
+    DateFormat = " yy年";
+    NormalPosTop = 5;
+    WriteSettings(fake.system);
+    EXPECT_TRUE(fake.profiles.writtenKeys.empty()) << "written a key at a time";
+    EXPECT_EQ(fake.profiles.replaced, std::vector<std::string>{kIni});
+    EXPECT_EQ(fake.profiles.disk[kIni], InFakeCodePage("; 年月日\r\n[Section]\r\nDateFormat=\" yy年\"\r\nExtra=日\r\n"
+                                                       "HistoryType=1\r\nDateAddPosition=0\r\nAskOverWrite=1\r\n"
+                                                       "NormalPosTop=5\r\nNormalPosLeft=0\r\nStayOnTop=1\r\n\r\n"
+                                                       "[Other]\r\na=月\r\n"));
+    // In the code page from now on, and read as it was meant.
+    ResetSettings();
+    ReadSettings(fake.system);
+    EXPECT_EQ(DateFormat, " yy年");
+    EXPECT_EQ(NormalPosTop, 5);
+}
+
+TEST_F(SettingsTest, OkOnAFileSavedAsUtf8ThatTheCodePageCannotHoldLeavesItAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* pattern;
+        bool replaceFails;
+        std::string message;
+    };
+    const std::string refused = PathMessage(kUnheldSettingsSentence, kIni);
+    const std::string unwritable = kIni + " に書き込めません";
+    const Case cases[] = {
+        {"a comment", "; 한국어\r\n[Section]\r\nDateFormat=yy\r\n", "yy", false, refused},
+        {"another section's value", "[Section]\r\nDateFormat=yy\r\n[Other]\r\nname=한\r\n", "yy", false, refused},
+        {"the pattern itself", "\xEF\xBB\xBF[Section]\r\nDateFormat=yy\r\n", "yy'한'", false, refused},
+        {"the replacement fails", "\xEF\xBB\xBF[Section]\r\nDateFormat=yy年\r\n", "yy", true, unwritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.profiles.disk[kIni] = c.bytes;
+        fake.profiles.replaceFails = c.replaceFails;
+        DateFormat = c.pattern;
+        try {
+            WriteSettings(fake.system);
+            ADD_FAILURE() << "no exception";
+        } catch (const SettingsFileRefused& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_NE(e.Message(), refused);
+        }
+        EXPECT_EQ(fake.profiles.disk[kIni], c.bytes);
+        EXPECT_TRUE(fake.profiles.replaced.empty());
+        EXPECT_TRUE(fake.profiles.writtenKeys.empty());
     }
 }
 

@@ -16,7 +16,7 @@ constexpr DWORD kScanMs = 20;
 
 struct Scan {
     DWORD processId;
-    int answer;
+    const AnswerChooser* choose;
     const std::function<void(HWND)>* onWindow;
     std::set<HWND>* seen;
     ChildRun* run;
@@ -32,8 +32,9 @@ BOOL CALLBACK ScanWindow(HWND window, LPARAM param)
     if (IsVisibleDialog(window) && AnswersThroughUiAutomation() && IsCopyEngineDialog(window))
         scan.seen->erase(window);  // the watch's: it answers through UI Automation
     else if (IsVisibleDialog(window)) {
-        if (scan.answer != DialogAnswerer::kLeaveOpen)
-            scan.run->dialogs.push_back(AnswerDialog(window, scan.answer));
+        const int answer = (*scan.choose)(ReadDialogQuietly(window));
+        if (answer != DialogAnswerer::kLeaveOpen)
+            scan.run->dialogs.push_back(AnswerDialog(window, answer));
     }
     else if (*scan.onWindow)
         (*scan.onWindow)(window);
@@ -53,10 +54,8 @@ BOOL CALLBACK DescribeOpenWindow(HWND window, LPARAM param)
     return TRUE;
 }
 
-} // namespace
-
-ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
-                  const std::function<void(HWND)>& onWindow, DWORD boundMs)
+ChildRun RunChildFor(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
+                     const AnswerChooser& choose, const std::function<void(HWND)>& onWindow, DWORD boundMs)
 {
     ChildRun run;
     STARTUPINFOW startup{};
@@ -68,7 +67,7 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
         return run;
     CloseHandle(process.hThread);
     std::set<HWND> seen;
-    Scan scan{process.dwProcessId, answer, &onWindow, &seen, &run};
+    Scan scan{process.dwProcessId, &choose, &onWindow, &seen, &run};
     // On Windows the copy engine's dialogs of the child, from a watch thread;
     // the run's own bound below ends a child that waits on anything.
     std::unique_ptr<QuestionWatch> watch;
@@ -108,6 +107,21 @@ ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFo
     GetExitCodeProcess(process.hProcess, &run.exitCode);
     CloseHandle(process.hProcess);
     return run;
+}
+
+} // namespace
+
+ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
+                  const std::function<void(HWND)>& onWindow, DWORD boundMs)
+{
+    return RunChildFor(commandLine, currentFolder, answer, [answer](const DialogAnswerer::Dialog&) { return answer; },
+                       onWindow, boundMs);
+}
+
+ChildRun RunChildChoosing(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
+                          const AnswerChooser& choose, DWORD boundMs)
+{
+    return RunChildFor(commandLine, currentFolder, answer, choose, {}, boundMs);
 }
 
 OwnRun RunThisTestProgram(const std::string& test, const std::wstring& variable, const std::wstring& value,

@@ -23,6 +23,12 @@ struct ChildRun {
 // and texts.
 ChildRun RunChild(const std::wstring& commandLine, const std::wstring& currentFolder, int answer = IDOK,
                   const std::function<void(HWND)>& onWindow = {}, DWORD boundMs = DialogAnswerer::kBoundMs);
+// The same with the answer to each classic dialog (a message box, Wine's
+// copy questions) chosen from its caption and text as read; the copy
+// engine's own dialogs on Windows take `answer`.
+using AnswerChooser = std::function<int(const DialogAnswerer::Dialog& read)>;
+ChildRun RunChildChoosing(const std::wstring& commandLine, const std::wstring& currentFolder, int answer,
+                          const AnswerChooser& choose, DWORD boundMs = DialogAnswerer::kBoundMs);
 
 // This test program run again as its own process, and what it printed.
 struct OwnRun {

@@ -34,6 +34,17 @@ BOOL CALLBACK CollectStatic(HWND child, LPARAM out)
     return TRUE;
 }
 
+// The default push button's id, read from its style: no message is sent.
+BOOL CALLBACK FindDefaultButton(HWND child, LPARAM out)
+{
+    if (_wcsicmp(ClassName(child).c_str(), L"Button") == 0 &&
+        (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        *reinterpret_cast<int*>(out) = GetDlgCtrlID(child);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 bool HasTaskbarButton(HWND window)
 {
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
@@ -145,6 +156,7 @@ DialogAnswerer::Dialog AnswerDialog(HWND dialog, int pressed)
     seen.caption = WindowText(dialog);
     EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
     seen.pressed = pressed;
+    EnumChildWindows(dialog, FindDefaultButton, reinterpret_cast<LPARAM>(&seen.defaultButton));
     RECT frame{};
     GetWindowRect(dialog, &frame);
     seen.width = frame.right - frame.left;

@@ -25,6 +25,7 @@ public:
         std::wstring caption;
         std::wstring text;       // the texts of its static controls, one per line
         int pressed = 0;         // the button id that was pressed
+        int defaultButton = 0;   // the id of its default push button (Enter), 0 for none
         int width = 0;           // outer width in pixels
         int height = 0;          // outer height in pixels
         HWND owner = nullptr;

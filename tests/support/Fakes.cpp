@@ -1,6 +1,7 @@
 #include "Fakes.h"
 
 #include "JapaneseEras.h"
+#include "ProfileText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -256,10 +257,91 @@ const std::string* FakeProfileService::Find(const std::string& file, const std::
     return nullptr;
 }
 
+namespace {
+
+// The fake code page's characters beyond ASCII, with their bytes.
+const std::pair<const char*, const char*> kFakeCodePage[] = {
+    {"年", "\x94\x4E"}, {"月", "\x8C\x8E"}, {"日", "\x93\xFA"}, {"ﾃ", "\xC3"}, {"ｽ", "\xBD"},
+};
+
+bool IsFakeLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+} // namespace
+
+std::optional<std::string> InFakeCodePage(std::string_view utf8)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            bytes += utf8[i++];
+            continue;
+        }
+        bool held = false;
+        for (const auto& [character, inCodePage] : kFakeCodePage) {
+            if (utf8.substr(i).starts_with(character)) {
+                bytes += inCodePage;
+                i += std::string_view(character).size();
+                held = true;
+                break;
+            }
+        }
+        if (!held)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string FromFakeCodePage(std::string_view bytes)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            text += bytes[i++];
+            continue;
+        }
+        const std::size_t length = IsFakeLeadByte(b) && i + 1 < bytes.size() ? 2 : 1;
+        const std::string_view character = bytes.substr(i, length);
+        std::string found = "\xEF\xBF\xBD";
+        for (const auto& [utf8, inCodePage] : kFakeCodePage) {
+            if (character == inCodePage)
+                found = utf8;
+        }
+        text += found;
+        i += length;
+    }
+    return text;
+}
+
+std::optional<std::string> FakeProfileService::FileBytes(const std::string& file)
+{
+    const auto it = disk.find(file);
+    if (it == disk.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool FakeProfileService::ReplaceWhole(const std::string& file, const std::string& bytes)
+{
+    if (replaceFails)
+        return false;
+    disk[file] = bytes;
+    replaced.push_back(file);
+    return true;
+}
+
 std::string FakeProfileService::GetString(const std::string& file, const std::string& section,
                                           const std::string& key, const std::string& def, size_t bufferSize)
 {
     readKeys.push_back(key);
+    if (const auto it = disk.find(file); it != disk.end()) {
+        const ProfileSection keys = SectionOfText(FromFakeCodePage(it->second), section, bufferSize - 1);
+        const std::string* value = keys.Find(key);
+        return value ? *value : def.substr(0, bufferSize - 1);
+    }
     const std::string* value = Find(file, section, key);
     if (!value)
         return def.substr(0, bufferSize - 1);
@@ -270,6 +352,8 @@ ProfileSection FakeProfileService::GetSection(const std::string& file, const std
                                               size_t bufferSize)
 {
     readSections.push_back(section);
+    if (const auto it = disk.find(file); it != disk.end())
+        return SectionOfText(FromFakeCodePage(it->second), section, bufferSize - 1);
     ProfileSection keys;
     const auto f = files.find(file);
     if (f == files.end())
@@ -284,6 +368,8 @@ ProfileSection FakeProfileService::GetSection(const std::string& file, const std
 bool FakeProfileService::WriteString(const std::string& file, const std::string& section, const std::string& key,
                                      const std::string& value)
 {
+    if (disk.count(file))
+        throw std::logic_error("the fake writes no key into a file of bytes: " + file);
     if (!failAtKey.empty() && key == failAtKey)
         return false;
     writtenKeys.push_back(key);

@@ -1,8 +1,11 @@
 #pragma once
 // Stand-ins for the machine, so that the core runs the same on any host.
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DatingRule.h"
@@ -84,14 +87,28 @@ private:
     FakeFileSystem& disk_;
 };
 
-// The messages the program shows, recorded.
+// The messages the program shows and the questions it asks, recorded; each
+// question takes the next of answers, and いいえ (the default button) once
+// they are used up.
 class FakeReporter final : public Reporter {
 public:
     struct Message { std::string text, caption; unsigned flags; };
+    struct Question { std::string text, caption; };
     std::vector<Message> messages;
+    std::vector<Question> questions;
+    std::deque<bool> answers;
     void ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override
     {
         messages.push_back({text, caption, flags});
+    }
+    bool Ask(const std::string& text, const std::string& caption) override
+    {
+        questions.push_back({text, caption});
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
     }
 };
 
@@ -124,11 +141,27 @@ public:
     const FakeFileSystem* disk = nullptr;
 };
 
+// The fake's code page, a stand-in for Japanese Windows' (932): ASCII, and
+// of the rest only 年 月 日 (two bytes each) and the half-width ﾃ ｽ (one
+// byte each) as 932 has them. Nothing when a character is not among them.
+std::optional<std::string> InFakeCodePage(std::string_view utf8);
+// Bytes of that code page as text; a byte or a pair it has no character
+// for gives U+FFFD, as a lead byte and the byte after it are one.
+std::string FromFakeCodePage(std::string_view bytes);
+
 // An in-memory profile service that can be told to fail at one key.
 class FakeProfileService final : public ProfileService {
 public:
     // file -> section -> key -> value; keys kept in the order written.
     std::map<std::string, std::map<std::string, std::vector<std::pair<std::string, std::string>>>> files;
+    // file -> its bytes, in the fake's code page: read as Windows' profile
+    // service reads a file, through the code page, the UTF-8 mark no more
+    // than the first line's first characters (so that a section on that
+    // line is not found). The profile calls write no key into such a file.
+    std::map<std::string, std::string> disk;
+    // Files put in place whole, and whether that fails.
+    std::vector<std::string> replaced;
+    bool replaceFails = false;
     std::string failAtKey;
     std::vector<std::string> writtenKeys;
     std::vector<std::string> readKeys;
@@ -140,6 +173,9 @@ public:
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
     const std::string* Find(const std::string& file, const std::string& section, const std::string& key) const;
+    std::optional<std::string> FileBytes(const std::string& file) override;
+    std::optional<std::string> InCodePage(const std::string& text) override { return InFakeCodePage(text); }
+    bool ReplaceWhole(const std::string& file, const std::string& bytes) override;
 };
 
 // A path as the shell's request lists it: ended by a zero, the list by a

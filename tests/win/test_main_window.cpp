@@ -537,6 +537,46 @@ TEST_F(MainWindow, AStoredFormatWhoseDateTextIsNoNameIsRefusedAtOpening)
     EXPECT_EQ(Sample(), L"20040214");
 }
 
+TEST_F(MainWindow, AStoredPatternOfAUtf8FileThatTheCodePageCannotHoldIsRefusedAsATypedOneIs)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    // Saved by Notepad as UTF-8: 한 is outside the Japanese code page. As a
+    // stored pattern that fails the check, it is refused at opening, and the
+    // box goes back to the last format accepted (none yet).
+    WriteBytes(ini, "\xEF\xBB\xBF[Section]\r\nStayOnTop=0\r\nDateFormat=yyyy'한'\r\n");
+    DialogAnswerer answerer;
+    Open();
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, L"한 はこの Windows の文字コードで表せないため、フォーマットに使用できません。");
+    EXPECT_EQ(window->DateFormat.Text(), L"");
+    EXPECT_EQ(Sample(), L"20040214");
+    // OK writes what the window holds, the whole file in the code page.
+    Click(window->btnOk);
+    PumpMessages();
+    EXPECT_EQ(answerer.Dialogs().size(), 1u);
+    const std::string written = ReadBytes(ini);
+    EXPECT_EQ(written.find("\xEF\xBB\xBF"), std::string::npos);
+    EXPECT_NE(written.find("\r\nDateFormat=\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\r\nStayOnTop=0\r\n"), std::string::npos) << written;
+}
+
+TEST_F(MainWindow, OkOnAUtf8FileThatTheCodePageCannotHoldNamesItAndTheWindowStays)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    const std::string saved = "; 한국어\r\n[Section]\r\nDateFormat=yy\r\n";
+    WriteBytes(ini, saved);
+    Open();
+    DialogAnswerer answerer;
+    Click(window->btnOk);
+    PumpMessages();
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].caption, L"トメロ");
+    EXPECT_EQ(answerer.Dialogs()[0].text, PathMessageW(kUnheldSettingsSentence, ini));
+    EXPECT_EQ(answerer.Dialogs()[0].owner, window->Handle());
+    EXPECT_TRUE(IsWindow(window->Handle()));
+    EXPECT_EQ(ReadBytes(ini), saved);
+}
+
 TEST_F(MainWindow, ADropWithAStoredPositionOutsideTheListDatesAtTheEnd)
 {
     WriteBytes(ini, "[Section]\r\nHistoryType=0\r\nDateAddPosition=5\r\n");

@@ -5,7 +5,9 @@
 
 #include "DialogAnswerer.h"
 #include "Exception.h"
+#include "Messages.h"
 #include "ModulePath.h"
+#include "ProfileText.h"
 #include "WinTestBed.h"
 #include "uGlobal.h"
 
@@ -176,6 +178,16 @@ TEST_F(SettingsFile, OneReadOfTheSectionGivesWhatAReadOfEachKeyGives)
             const std::string* value = section.Find(key);
             EXPECT_EQ(value ? *value : missing, real.profiles.GetString(file, "Section", key, missing, 2048));
         }
+        // The program's own reading of a file saved as UTF-8 reads a line
+        // as the service does: seen on the files in the code page, uncut.
+        if (IsUtf8Profile(f.bytes) || f.bytes.starts_with("\xFF\xFE"))
+            continue;
+        const ProfileSection own = SectionOfText(WideToUtf8(AnsiToWide(f.bytes)), "Section", 1 << 20);
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            const std::string* value = own.Find(key);
+            EXPECT_EQ(value ? *value : missing, real.profiles.GetString(file, "Section", key, missing, 1 << 20));
+        }
     }
 }
 
@@ -267,6 +279,66 @@ TEST_F(SettingsFile, OtherSectionsAndKeysSurviveAndKeysKeepTheirLines)
     EXPECT_EQ(values["Section/StayOnTop"], "0");
     EXPECT_EQ(values["Section/HistoryType"], "0");
     EXPECT_EQ(values["Section/AskOverWrite"], "0");
+}
+
+TEST_F(SettingsFile, AFileSavedAsUtf8IsReadAsUtf8WithOrWithoutItsMark)
+{
+    // Windows' profile service does not find the section on the first line
+    // after the mark; Wine's reads the mark, and hides that.
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without the mark" : "with the mark");
+        WriteBytes(ini, mark + "[Section]\r\nHistoryType=0\r\nDateFormat=yyyy年mm月dd日_\r\n");
+        ResetSettings();
+        ReadSettings(real.system);
+        EXPECT_EQ(DateFormat, "yyyy年mm月dd日_");
+        EXPECT_FALSE(HistoryType);
+    }
+}
+
+TEST_F(SettingsFile, OkRewritesAFileSavedAsUtf8InTheCodePageInOneStep)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    WriteBytes(ini, "\xEF\xBB\xBF; 日付の設定\r\n[Section]\r\nDateFormat=yyyy年\r\nExtra=月\r\n\r\n[Other]\r\na=日\r\n");
+    ReadSettings(real.system);
+    DateFormat = "yy'年'";
+    WriteSettings(real.system);
+    EXPECT_EQ(ReadBytes(ini), "; \x93\xFA\x95\x74\x82\xCC\x90\xDD\x92\xE8\r\n[Section]\r\nDateFormat=yy'\x94\x4E'\r\n"
+                              "Extra=\x8C\x8E\r\nHistoryType=1\r\nDateAddPosition=0\r\nAskOverWrite=1\r\nNormalPosTop=0\r\n"
+                              "NormalPosLeft=0\r\nStayOnTop=1\r\n\r\n[Other]\r\na=\x93\xFA\r\n");
+    EXPECT_FALSE(Exists(ini + L".new"));
+    // The profile service reads it from now on.
+    ResetSettings();
+    ReadSettings(real.system);
+    EXPECT_EQ(DateFormat, "yy'年'");
+}
+
+TEST_F(SettingsFile, OkLeavesAFileSavedAsUtf8AsItWasWhenItCannotBeRewritten)
+{
+    SKIP_UNLESS_CODE_PAGE(932);
+    // 한 is outside code page 932: the file is named and left as it was.
+    const std::string korean = "[Section]\r\nDateFormat=yy\r\n[Other]\r\nname=한국어\r\n";
+    WriteBytes(ini, korean);
+    try {
+        WriteSettings(real.system);
+        FAIL() << "no refusal";
+    } catch (const SettingsFileRefused& e) {
+        EXPECT_EQ(Utf8ToWide(e.Message()), PathMessageW(kUnheldSettingsSentence, ini));
+    }
+    EXPECT_EQ(ReadBytes(ini), korean);
+    // A replacement that cannot be made: the write error, and the file too.
+    const std::string japanese = "\xEF\xBB\xBF[Section]\r\nDateFormat=yy年\r\n";
+    WriteBytes(ini, japanese);
+    ASSERT_TRUE(CreateDirectoryW((ini + L".new").c_str(), nullptr));
+    try {
+        WriteSettings(real.system);
+        FAIL() << "no exception";
+    } catch (const SettingsFileRefused&) {
+        FAIL() << "refused";
+    } catch (const Exception& e) {
+        EXPECT_EQ(Utf8ToWide(e.Message()), ini + L" に書き込めません");
+    }
+    EXPECT_EQ(ReadBytes(ini), japanese);
+    RemoveDirectoryW((ini + L".new").c_str());
 }
 
 TEST_F(SettingsFile, UnwritableFileRaisesTheMessageWithTheFullPath)

@@ -148,6 +148,35 @@ TEST_F(TomeloExe, TheSettingsFileIsBesideTheExeWhateverTheCurrentFolder)
     EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
 }
 
+TEST_F(TomeloExe, ASettingsFileSavedAsUtf8IsReadAsUtf8)
+{
+    // As Notepad saves it. Windows' profile service does not find the
+    // section after the mark (Wine's does); 한 is outside the Japanese code
+    // page, and a batch uses the pattern as written.
+    struct Case {
+        const char* what;
+        std::string mark;
+        const char* pattern;
+        const wchar_t* copy;
+    };
+    const Case cases[] = {
+        {"without the mark", "", "'-版'", L"a-版.txt"},
+        {"with the mark", "\xEF\xBB\xBF", "'-版'", L"a-版.txt"},
+        {"outside the code page", "", "'-한'", L"a-한.txt"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring base = temp.Wide() + L"utf" + std::to_wstring(n++) + L"\\";
+        CreateDirectoryW(base.c_str(), nullptr);
+        WriteBytes(base + L"a.txt", "a.txt");
+        WriteBytes(ini, c.mark + "[Section]\r\nHistoryType=0\r\nDateAddPosition=1\r\nDateFormat=" + c.pattern + "\r\n");
+        iniBytes = ReadBytes(ini);
+        Run(Quote(base + L"a.txt"));
+        EXPECT_EQ(ReadBytes(base + c.copy), "a.txt");
+    }
+}
+
 TEST_F(TomeloExe, ThreeArgumentsMakeThreeCopiesWithTheStoredSettings)
 {
     // A pattern without date elements keeps the test free of today's date.
@@ -571,7 +600,8 @@ TEST_F(TomeloExe, ItemsWhoseCopiesWouldMeetGiveOneCopyAndOneMessage)
 TEST_F(TomeloExe, ACancelInTheShellsQuestionEndsTheBatch)
 {
     // The second run of the day asks before it replaces the first folder's
-    // copy; its Cancel ends the run, and the next item gets no copy.
+    // copy; after its Cancel the program asks whether the rest goes on, and
+    // Cancel there ends the run: the next item gets no copy.
     Settings("DateFormat=\"'dated'\"\r\n");
     for (const wchar_t* folder : {L"f", L"g"}) {
         CreateDirectoryW((temp.Wide() + folder).c_str(), nullptr);
@@ -586,6 +616,99 @@ TEST_F(TomeloExe, ACancelInTheShellsQuestionEndsTheBatch)
     EXPECT_TRUE(run.finished);
     ASSERT_FALSE(run.dialogs.empty()) << "the shell asked nothing";
     EXPECT_FALSE(Exists(temp.Wide() + L"dated\\g")) << Describe(run.dialogs);
+    // A cancel looks like a "no" to the program, which asks; Cancel on the
+    // question is its いいえ, and the item left is named.
+    if (RunsUnderWine()) {
+        ASSERT_EQ(run.dialogs.size(), 3u) << Describe(run.dialogs);
+        EXPECT_EQ(run.dialogs[1].text, Utf8ToWide(GoOnQuestion(1)));
+        EXPECT_EQ(run.dialogs[2].text, Utf8ToWide(NamesMessage(kNotCopiedSentence, {"g"})));
+    }
+}
+
+TEST_F(TomeloExe, ANoToTheShellsQuestionAsksWhetherTheRestGoesOn)
+{
+    // Wine's shell reports a "no" for a file onto a file as a cancel, and
+    // for a file into its date folder as 0 with the aborted flag: the
+    // program asks about the rest only after the first.
+    const std::string fileNames = "HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-gen'\"\r\n";
+    const std::string folders = "DateFormat=\"'dated'\"\r\n";
+    struct Case {
+        const char* what;
+        const std::string& settings;
+        const wchar_t* copyOfA;
+        const wchar_t* copyOfB;
+        const wchar_t* copyOfC;
+        int goOn;   // the answer to the program's question
+        bool askedUnderWine;
+    };
+    const Case cases[] = {
+        {"file-name mode, はい", fileNames, L"a-gen.txt", L"b-gen.txt", L"c-gen.txt", IDYES, true},
+        {"file-name mode, いいえ", fileNames, L"a-gen.txt", L"b-gen.txt", L"c-gen.txt", IDNO, true},
+        {"folder mode, a file", folders, L"dated\\a.txt", L"dated\\b.txt", L"dated\\c.txt", IDNO, false},
+    };
+    const std::wstring question = Utf8ToWide(GoOnQuestion(2));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings(c.settings);
+        const std::wstring base = temp.Wide() + L"case" + std::to_wstring(n++) + L"\\";
+        CreateDirectoryW(base.c_str(), nullptr);
+        CreateDirectoryW((base + L"dated").c_str(), nullptr);
+        std::wstring arguments;
+        for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.txt"}) {
+            WriteBytes(base + name, WideToUtf8(name));
+            arguments += Quote(base + name) + L" ";
+        }
+        WriteBytes(base + c.copyOfA, "kept");
+        // いいえ to the shell, the case's answer to the program, OK to a message.
+        const ChildRun run = RunChildChoosing(L"\"" + app + L"tomelo.exe\" " + arguments, temp.Wide(), IDNO,
+                                              [&](const DialogAnswerer::Dialog& d) {
+                                                  if (d.text == question)
+                                                      return c.goOn;
+                                                  return d.caption == L"トメロ" ? IDOK : IDNO;
+                                              });
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(ReadBytes(base + c.copyOfA), "kept");
+        const auto asked = std::find_if(run.dialogs.begin(), run.dialogs.end(),
+                                        [&](const DialogAnswerer::Dialog& d) { return d.text == question; });
+        // Windows' copy engine may report a skip otherwise: only Wine's
+        // report is known.
+        if (RunsUnderWine())
+            ASSERT_EQ(asked != run.dialogs.end(), c.askedUnderWine) << Describe(run.dialogs);
+        const bool restCopied = asked == run.dialogs.end() || c.goOn == IDYES;
+        EXPECT_EQ(ReadBytes(base + c.copyOfB), restCopied ? "b.txt" : "") << Describe(run.dialogs);
+        EXPECT_EQ(ReadBytes(base + c.copyOfC), restCopied ? "c.txt" : "");
+        if (asked == run.dialogs.end())
+            continue;
+        EXPECT_EQ(asked->caption, L"トメロ");
+        EXPECT_EQ(asked->ownerClass, L"TomeloApplication");
+        EXPECT_EQ(asked->defaultButton, IDNO) << "stopping is the answer Enter gives";
+        ASSERT_EQ(run.dialogs.end() - asked, restCopied ? 1 : 2) << Describe(run.dialogs);
+        if (!restCopied) {
+            EXPECT_EQ(asked[1].text, Utf8ToWide(NamesMessage(kNotCopiedSentence, {"b.txt", "c.txt"})));
+            EXPECT_EQ(asked[1].ownerClass, L"TomeloApplication");
+        }
+    }
+}
+
+TEST_F(TomeloExe, ASelectionInFolderModeLeavesOutItsEarlierDateFoldersAndNamesThem)
+{
+    // Explorer's Ctrl+A, then Send To: the earlier date folders come along.
+    // A year's shape is four digits whatever today is.
+    Settings("DateFormat=\"'v'yyyy\"\r\n");
+    const std::wstring work = temp.Wide() + L"work\\";
+    CreateDirectoryW(work.c_str(), nullptr);
+    CreateDirectoryW((work + L"v1999").c_str(), nullptr);
+    WriteBytes(work + L"v1999\\a.txt", "earlier");
+    WriteBytes(work + L"a.txt", "a");
+    ChildRun run;
+    const std::set<std::wstring> made =
+        Added(work, [&] { run = Run(Quote(work + L"v1999") + L" " + Quote(work + L"a.txt"), 1); });
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Entries(work + *made.begin()), std::set<std::wstring>{L"a.txt"});
+    ASSERT_EQ(run.dialogs.size(), 1u);
+    ExpectTheHiddenOwner(run.dialogs);
+    EXPECT_EQ(run.dialogs[0].text, Utf8ToWide(NamesMessage(kEarlierCopiesSentence, {"v1999"})));
 }
 
 TEST_F(TomeloExe, ADatedNameThatIsAFolderForAFileOrAFileForAFolderIsNamedAndNothingMade)
