@@ -51,7 +51,10 @@ protected:
     {
         if (!onWindow) {
             onWindow = [](HWND window) {
-                if (IsBatchTaskbarButton(window))
+                // A window gone by the time it is read cannot be judged: the
+                // batch's own button goes so when a busy machine's scan
+                // first sees it as the batch ends.
+                if (IsBatchTaskbarButton(window) || !IsWindow(window))
                     return;
                 wchar_t caption[64] = {};
                 GetWindowTextW(window, caption, 64);
