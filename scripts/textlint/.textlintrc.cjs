@@ -28,6 +28,9 @@ module.exports = {
         "/\\((?:yyyy-mm-dd|yyyymmdd|\\d{4}-\\d{2}-\\d{2}|\\d{8})\\)/",
         // Notepad's encoding as Notepad shows it.
         "UTF-8 (BOM 付き)",
+        // The program's one question, quoted word for word in the list of
+        // its messages.
+        "残りの N 項目のコピーを続けますか？",
       ],
     },
   },

@@ -403,8 +403,12 @@ TEST(UserGuide, UsesOneFormOfEachWord)
     EXPECT_EQ(guide.find("ドラッグ&ドロップ"), std::string::npos) << "written ドラッグ＆ドロップ";
     // Windows has its own 設定; ours is the program's window.
     EXPECT_EQ(guide.find("設定画面"), std::string::npos) << "written トメロのウィンドウ";
-    // Undo is 元に戻す, as the Explorer says; a start value is 初期値.
-    EXPECT_EQ(guide.find("取り消"), std::string::npos) << "written 元に戻す";
+    // Undo is 元に戻す, as the Explorer says; a start value is 初期値. The
+    // program's question, quoted word for word, names a cancel so.
+    std::string unquoted = guide;
+    for (std::size_t at = unquoted.find("（取り消し、"); at != std::string::npos; at = unquoted.find("（取り消し、"))
+        unquoted.erase(at, std::string("（取り消し、").size());
+    EXPECT_EQ(unquoted.find("取り消"), std::string::npos) << "written 元に戻す";
     EXPECT_EQ(guide.find("最初の値"), std::string::npos) << "written 初期値";
     EXPECT_EQ(guide.find("Windows のコピーの画面"), std::string::npos) << "Windows has dialogs";
     // A full-width colon after Japanese text.
@@ -574,6 +578,14 @@ std::string RunningText(const std::string& guide)
     return text;
 }
 
+// The question about the rest, with N for the number of items left.
+std::string QuestionAsQuoted()
+{
+    std::string question = GoOnQuestion(7);
+    question.replace(question.find(" 7 "), 3, " N ");
+    return question;
+}
+
 TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
 {
     // The wildcard's and the format's messages stand with their rules in
@@ -603,7 +615,11 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          DateTextTooLongMessage(),
                                          SameNameMessage("…"),
                                          CannotWrite("…").Message() + ".",
-                                         OutsideCodePageMessage("…")};
+                                         OutsideCodePageMessage("…"),
+                                         kEarlierCopiesSentence,
+                                         kNotCopiedSentence,
+                                         kUnheldSettingsSentence,
+                                         QuestionAsQuoted()};
     for (const std::string& message : messages)
         EXPECT_NE(text.find("「" + message + "」"), std::string::npos) << message;
 }
@@ -823,7 +839,8 @@ TEST(UserGuide, HasTheSectionsOfAFreewareReadmeInTheirOrder)
 // The appendix holds what moved out of the user's part.
 TEST(UserGuide, TheReferenceHoldsTheRulesInFull)
 {
-    const std::vector<std::string> expected = {"日付の付き方", "ワイルドカード", "日付のパターン", "使えないフォーマット",
+    const std::vector<std::string> expected = {"日付の付き方", "ワイルドカード", "一度に渡した項目", "日付のパターン",
+                                               "使えないフォーマット",
                                                "tomelo.ini", "パスの長さ", "名前に使えないもの",
                                                "メッセージの中のパス", "トメロのウィンドウ"};
     EXPECT_EQ(Sections(ReadReference()), expected);
@@ -1074,6 +1091,83 @@ TEST_F(UserGuideCautions, SaysWhatASecondFolderCopyAndACancelLeave)
     EXPECT_EQ(fake.copier.requests[0].from.rfind("C:\\Docs\\資料\\*", 0), 0u) << "the folder's contents";
     EXPECT_EQ(fake.copier.requests[0].to.rfind("C:\\Docs\\資料2004-02-14", 0), 0u);
     EXPECT_EQ(fake.copier.requests[0].to.find("資料2004-02-14\\資料"), std::string::npos) << "never into it";
+}
+
+TEST_F(UserGuideCautions, AWholeSelectionLeavesOutTheEarlierCopiesBesideItsItems)
+{
+    EXPECT_NE(text.find("Ctrl+A などで選んで渡したときも、同じフォルダのほかの項目の前のコピーと今日の日付フォルダを"
+                        "外します"),
+              std::string::npos);
+    EXPECT_NE(reference.find("同じフォルダのほかの項目の前のコピーは、コピーせずに外します。"), std::string::npos);
+    EXPECT_NE(reference.find("［日付でフォルダを作成する］の今日の日付フォルダは、いつも外します。"), std::string::npos);
+    EXPECT_NE(reference.find("日付の名前のフォルダ（写真の取り込みでできた 2024-05-03 など）だけを渡したときは、"
+                             "ほかの項目と同じようにコピーします。"),
+              std::string::npos);
+    EXPECT_NE(reference.find("次の三つを一度に渡すと、report.doc だけにコピーを作ります。"), std::string::npos);
+    struct Case {
+        bool folderMode;
+        std::set<std::string> folders;
+        std::vector<std::string> items;
+        std::vector<std::string> copies;
+    };
+    const Case cases[] = {
+        {false, {}, {"C:\\Docs\\report.doc", "C:\\Docs\\report2026-03-04.doc", "C:\\Docs\\report2026-03-05.doc"},
+         {"C:\\Docs\\report2026-03-05.doc"}},
+        {true, {"C:\\Docs\\2026-03-04", "C:\\Docs\\2026-03-05"},
+         {"C:\\Docs\\2026-03-04", "C:\\Docs\\2026-03-05", "C:\\Docs\\report.doc"}, {"C:\\Docs\\2026-03-05"}},
+        {true, {"C:\\Photos\\2024-05-03"}, {"C:\\Photos\\2024-05-03"}, {"C:\\Photos\\2026-03-05"}},
+    };
+    for (const Case& c : cases) {
+        FakeSystem fake;
+        OnTheGuidesDay(fake);
+        fake.files.folders = c.folders;
+        rule.dateFolder = c.folderMode;
+        rule.place = DatePlace::End;
+        const FakeFileNames names;
+        const bool stop = false;
+        DateItems(c.items, WithPattern(rule, "yyyy-mm-dd"), fake.system, names, stop);
+        std::vector<std::string> copies;
+        for (const ShellRequest& request : fake.copier.requests)
+            copies.push_back(request.to.substr(0, request.to.find('\0')));
+        EXPECT_EQ(copies, c.copies) << c.items[0];
+    }
+}
+
+TEST_F(UserGuideCautions, SaysWhatYesAndNoDoAfterACancelledItem)
+{
+    EXPECT_NE(reference.find("「はい」：残りの項目をコピーします。"), std::string::npos);
+    EXPECT_NE(reference.find("「いいえ」：ここで止めます。Enter キーでも同じです。"), std::string::npos);
+    EXPECT_NE(reference.find("「いいえ」か、タスクバーの「ウィンドウを閉じる」を選んで止めたときは、"
+                             "コピーしなかった残りの項目を、最後にメッセージで知らせます。"),
+              std::string::npos);
+    EXPECT_NE(text.find("ダイアログの「キャンセル」などでコピーが止まると、残りの項目があれば、"
+                        "トメロが続けるかどうかを尋ねます。「いいえ」（Enter キー）で止まります。"),
+              std::string::npos);
+    rule.dateFolder = false;
+    rule.place = DatePlace::End;
+    for (const bool yes : {true, false}) {
+        FakeSystem fake;
+        OnTheGuidesDay(fake);
+        fake.copier.results = {ShellResult{1223, true}};
+        fake.reporter.answers = {yes};
+        const FakeFileNames names;
+        const bool stop = false;
+        DateItems({"C:\\Docs\\a.doc", "C:\\Docs\\b.doc"}, WithPattern(rule, "yyyy-mm-dd"), fake.system, names, stop);
+        EXPECT_EQ(fake.reporter.questions.size(), 1u);
+        EXPECT_EQ(fake.copier.requests.size(), yes ? 2u : 1u);
+        EXPECT_EQ(fake.reporter.messages.size(), yes ? 0u : 1u);
+    }
+}
+
+TEST(UserGuide, SaysThatASettingsFileSavedAsUtf8IsRead)
+{
+    const std::string text = RunningText(ReadReference());
+    EXPECT_NE(text.find("メモ帳の「UTF-8」や「UTF-8 (BOM 付き)」で保存したファイルも、UTF-8 として読みます。"),
+              std::string::npos);
+    EXPECT_NE(text.find("トメロがファイル全体をその Windows の文字コードで書き直します（BOM は付きません）。"),
+              std::string::npos);
+    EXPECT_NE(RunningText(ReadGuide()).find("メモ帳の UTF-8 で保存しても読めます。"), std::string::npos);
+    EXPECT_EQ(text.find("BOM を読み飛ばしません"), std::string::npos) << "the old advice";
 }
 
 }  // namespace
