@@ -121,7 +121,8 @@ std::string WithKeys(std::string_view text, std::string_view section, const Stor
     Span span = SectionSpan(lines, section).value_or(Span{lines.size(), lines.size() + 1});
     if (span.heading == lines.size())
         lines.push_back("[" + std::string(section) + "]");
-    for (const auto& [key, value] : keys) {
+    for (const auto& stored : keys) {
+        const std::string& key = stored.first;
         const auto first = lines.begin() + static_cast<std::ptrdiff_t>(span.heading + 1);
         const auto end = lines.begin() + static_cast<std::ptrdiff_t>(span.end);
         const auto line = std::find_if(first, end, [&](const std::string& l) {
@@ -129,13 +130,13 @@ std::string WithKeys(std::string_view text, std::string_view section, const Stor
             return entry && SameIgnoringAsciiCase(entry->first, key);
         });
         if (line != end) {
-            *line = EntryOfLine(*line)->first + "=" + value;
+            *line = EntryOfLine(*line)->first + "=" + stored.second;
             continue;
         }
         std::size_t after = span.end;
         while (after > span.heading + 1 && Trimmed(lines[after - 1]).empty())
             --after;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after), key + "=" + value);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after), key + "=" + stored.second);
         ++span.end;
     }
     std::string joined;
