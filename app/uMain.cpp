@@ -406,7 +406,7 @@ void TTomelo::ProcessDrops()
                 continue;
             CaptureSettings();
             // One moment for the drop. A close asked for meanwhile waits
-            // for every drop to be done; a cancel ends this one.
+            // for every drop to be done.
             const BatchMoment moment(sys_, copier, dialogs);
             const DatingRule rule = DatingRuleFromSettings();
             // Said once for the drop, not once an item.

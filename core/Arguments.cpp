@@ -40,13 +40,10 @@ bool IsUnreachableName(const std::string& name)
     return EndsInDotOrBlank(name) && name != "." && name != "..";
 }
 
-// What a filter keeps, and how many it left out; named, those that the
-// user is told about.
-template <typename T>
+// What a filter keeps, and what it leaves out, which the user is told.
 struct Kept {
-    std::vector<T> kept;
-    std::size_t leftOut = 0;
-    std::vector<T> named = {};
+    std::vector<MatchedEntry> kept;
+    std::vector<MatchedEntry> leftOut;
 };
 
 // Not a hidden or system item, not a name that the ordinary path cannot
@@ -59,22 +56,22 @@ std::vector<MatchedEntry> WhatAUserMeans(std::vector<MatchedEntry> found)
 
 // A drive's folders are the system's and the user's whole tree: the user
 // names such a folder on its own, never through a wildcard.
-Kept<MatchedEntry> NoFoldersInARoot(std::vector<MatchedEntry> entries, const std::string& folder)
+Kept NoFoldersInARoot(std::vector<MatchedEntry> entries, const std::string& folder)
 {
-    Kept<MatchedEntry> result;
-    if (IsRoot(WithoutTrailingSeparators(folder)))
-        result.leftOut = std::erase_if(entries, [](const MatchedEntry& entry) { return entry.isFolder; });
-    result.kept = std::move(entries);
+    if (!IsRoot(WithoutTrailingSeparators(folder)))
+        return {std::move(entries), {}};
+    Kept result;
+    for (MatchedEntry& entry : entries)
+        (entry.isFolder ? result.leftOut : result.kept).push_back(std::move(entry));
     return result;
 }
 
 // A stand-in character could name another item: such a name is refused.
-Kept<MatchedEntry> ExactNames(std::vector<MatchedEntry> entries)
+Kept ExactNames(std::vector<MatchedEntry> entries)
 {
-    Kept<MatchedEntry> result;
+    Kept result;
     for (MatchedEntry& entry : entries)
-        (entry.exact ? result.kept : result.named).push_back(std::move(entry));
-    result.leftOut = result.named.size();
+        (entry.exact ? result.kept : result.leftOut).push_back(std::move(entry));
     return result;
 }
 
@@ -137,13 +134,13 @@ std::vector<std::string> ExpandArgument(const std::string& argument, const Datin
         WarnNaming(sys.reporter, kNoMatchSentence, argument);
         return {};
     }
-    Kept<MatchedEntry> files = NoFoldersInARoot(std::move(meant), folder);
-    if (files.leftOut > 0)
+    Kept files = NoFoldersInARoot(std::move(meant), folder);
+    if (!files.leftOut.empty())
         WarnNaming(sys.reporter, kRootFoldersSentence, argument);
     if (files.kept.empty())
         return {};
-    Kept<MatchedEntry> exact = ExactNames(std::move(files.kept));
-    for (const MatchedEntry& entry : exact.named)
+    Kept exact = ExactNames(std::move(files.kept));
+    for (const MatchedEntry& entry : exact.leftOut)
         WarnNaming(sys.reporter, kInvalidNameSentence, folder + entry.name);
     std::vector<WildcardMatch> matches;
     for (const MatchedEntry& entry : exact.kept)

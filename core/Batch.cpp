@@ -145,7 +145,7 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
     for (std::size_t i = 0; i < once.size(); ++i) {
         if (!toCopy[i] || drives.Refused(once[i], at.reporter) || redirected.Refused(once[i], at.reporter))
             continue;
-        const ItemOutcome outcome = ProcessItem(once[i], plans[i], rule, at);
+        const ItemOutcome outcome = ProcessItem(once[i], plans[i], at);
         if (left[i + 1] == 0)
             break;
         // The shell's cancel may have been a "no" to one question: the

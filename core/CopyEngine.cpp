@@ -48,10 +48,10 @@ bool RefusedForKind(const std::string& destination, bool itemIsFolder, const Sys
 
 ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys)
 {
-    return ProcessItem(path, PlanCopy(path, rule, sys), rule, sys);
+    return ProcessItem(path, PlanCopy(path, rule, sys), sys);
 }
 
-ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const DatingRule& rule, const System& sys)
+ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const System& sys)
 {
     if (plan.Refused()) {
         sys.reporter.ShowMessage(plan.refusal, kCaption, kMbOk | kMbIconWarning);
@@ -63,7 +63,7 @@ ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const Dat
     if (RefusedByMeasure(path, isFolder, plan.dateFolder, plan.destination, sys))
         return ItemOutcome::GoOn;
     ShellResult result;
-    if (rule.dateFolder) {
+    if (!plan.dateFolder.empty()) {
         result = CopyIntoDateFolder(path, plan, exists, sys);
     } else {
         if (exists && RefusedForKind(plan.destination, isFolder, sys))

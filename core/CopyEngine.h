@@ -4,8 +4,8 @@
 #include "DatingRule.h"
 #include "System.h"
 
-// How an item's copy ended for the items after it: a cancel in the shell's
-// dialogs ends the whole batch.
+// How an item's copy ended for the items after it: after a cancel in the
+// shell's dialogs the user says whether the batch goes on.
 enum class ItemOutcome { GoOn, Cancelled };
 
 // The dated copy of one file or folder under the rule: its plan, then what
@@ -15,7 +15,7 @@ enum class ItemOutcome { GoOn, Cancelled };
 // nothing.
 ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys);
 // The same with the item's plan made already (a batch plans every item once).
-ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const DatingRule& rule, const System& sys);
+ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const System& sys);
 // Folder mode: into the plan's date folder, made when missing and only for
 // an item that exists (a missing item is the shell's to report). A folder
 // made for a copy that was cancelled or failed is removed again while it is

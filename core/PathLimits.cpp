@@ -76,18 +76,14 @@ private:
         if (!entry.isFolder)
             return;
         if (entry.isLink) {
-            loop.kind = LoopOf(entry.target, from);
-            if (loop.kind != CopyObstacle::Kind::None) {
+            if (const CopyObstacle::Kind kind = LoopOf(entry.target, from); kind != CopyObstacle::Kind::None) {
                 // Only a link that the copy can list through its own path
                 // leads it round: Windows' compatibility junctions (a
                 // profile's "Application Data") point above themselves but
                 // deny listing through them, and the copy reports that one
                 // entry. Asked of loops alone, so nothing else costs more.
-                if (!sys_.files.CanReadFolder(fromEntry)) {
-                    loop.kind = CopyObstacle::Kind::None;
-                    return;
-                }
-                loop.path = fromEntry;
+                if (sys_.files.CanReadFolder(fromEntry))
+                    loop = CopyObstacle{kind, fromEntry};
                 return;
             }
             // A folder that two links lead to is copied twice, and ends

@@ -2,8 +2,6 @@
 
 #include "AsciiCase.h"
 
-namespace {
-
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -11,8 +9,6 @@ std::string_view Trimmed(std::string_view text)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-} // namespace
 
 std::string ValueAsRead(std::string_view stored)
 {

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+// The text without the blanks and tabs around it, which the service drops
+// around a line, a key and a value.
+std::string_view Trimmed(std::string_view text);
+
 // A value as the profile service reads it back: the blanks around it and
 // one pair of enclosing quotes dropped.
 std::string ValueAsRead(std::string_view stored);

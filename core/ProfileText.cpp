@@ -26,14 +26,6 @@ std::vector<std::string> Lines(std::string_view text)
     return lines;
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The name of the section that a line starts: what stands between its "["
 // and its last "]".
 std::optional<std::string_view> SectionName(std::string_view line)
