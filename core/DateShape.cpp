@@ -6,6 +6,33 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Hands each place in text where element e can end, when it starts at pos,
+// to take.
+template <typename Take>
+void EachEnd(const DateElement& e, std::string_view text, std::size_t pos, Take take)
+{
+    const std::string_view rest = text.substr(pos);
+    switch (e.kind) {
+    case DateElement::Kind::Text:
+        if (rest.starts_with(e.text))
+            take(pos + e.text.size());
+        return;
+    case DateElement::Kind::Number:
+        for (std::size_t digits = 0; digits <= e.mostDigits && digits <= rest.size(); ++digits) {
+            if (digits > 0 && !IsDigit(rest[digits - 1]))
+                return;
+            if (digits >= e.fewestDigits)
+                take(pos + digits);
+        }
+        return;
+    case DateElement::Kind::Name:
+        for (const std::string& name : e.names)
+            if (rest.starts_with(name))
+                take(pos + name.size());
+        return;
+    }
+}
+
 } // namespace
 
 DateShape::DateShape(const std::string& pattern, const DateContext& ctx)
@@ -16,7 +43,7 @@ DateShape::DateShape(const std::string& pattern, const DateContext& ctx)
 
 bool DateShape::Matches(std::string_view text) const
 {
-    return MatchesFrom(0, text);
+    return Ends(text)[text.size()];
 }
 
 bool DateShape::HoldsName() const
@@ -29,43 +56,50 @@ bool DateShape::HoldsName() const
 
 std::size_t DateShape::LongestAtStart(std::string_view s) const
 {
+    const std::vector<bool> ends = Ends(s);
     for (std::size_t length = s.size() + 1; length-- > 0;)
-        if (Matches(s.substr(0, length)))
+        if (ends[length])
             return length;
     return std::string_view::npos;
 }
 
 std::size_t DateShape::LongestAtEnd(std::string_view s) const
 {
+    const std::vector<bool> starts = Starts(s);
     for (std::size_t start = 0; start <= s.size(); ++start)
-        if (Matches(s.substr(start)))
+        if (starts[start])
             return s.size() - start;
     return std::string_view::npos;
 }
 
-// Elements are few and short: trying each way a number's digits or a name
-// can fall ends quickly.
-bool DateShape::MatchesFrom(std::size_t element, std::string_view rest) const
+// Element by element, every place the elements so far can reach: each
+// place is taken once, so however the digits of numbers side by side could
+// fall, the work grows with the elements times the text, never beyond.
+std::vector<bool> DateShape::Ends(std::string_view s) const
 {
-    if (element == elements_.size())
-        return rest.empty();
-    const DateElement& e = elements_[element];
-    switch (e.kind) {
-    case DateElement::Kind::Text:
-        return rest.starts_with(e.text) && MatchesFrom(element + 1, rest.substr(e.text.size()));
-    case DateElement::Kind::Number:
-        for (std::size_t digits = 0; digits <= e.mostDigits && digits <= rest.size(); ++digits) {
-            if (digits > 0 && !IsDigit(rest[digits - 1]))
-                return false;
-            if (digits >= e.fewestDigits && MatchesFrom(element + 1, rest.substr(digits)))
-                return true;
-        }
-        return false;
-    case DateElement::Kind::Name:
-        for (const std::string& name : e.names)
-            if (rest.starts_with(name) && MatchesFrom(element + 1, rest.substr(name.size())))
-                return true;
-        return false;
+    std::vector<bool> reached(s.size() + 1, false);
+    reached[0] = true;
+    for (const DateElement& e : elements_) {
+        std::vector<bool> next(s.size() + 1, false);
+        for (std::size_t pos = 0; pos <= s.size(); ++pos)
+            if (reached[pos])
+                EachEnd(e, s, pos, [&](std::size_t end) { next[end] = true; });
+        reached = std::move(next);
     }
-    return false;
+    return reached;
+}
+
+// The same from the end: the places from which the elements left finish
+// at the text's end.
+std::vector<bool> DateShape::Starts(std::string_view s) const
+{
+    std::vector<bool> finishing(s.size() + 1, false);
+    finishing[s.size()] = true;
+    for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
+        std::vector<bool> before(s.size() + 1, false);
+        for (std::size_t pos = 0; pos <= s.size(); ++pos)
+            EachEnd(*e, s, pos, [&](std::size_t end) { before[pos] = before[pos] || finishing[end]; });
+        finishing = std::move(before);
+    }
+    return finishing;
 }

@@ -30,7 +30,10 @@ public:
     std::size_t LongestAtEnd(std::string_view s) const;
 
 private:
-    bool MatchesFrom(std::size_t element, std::string_view rest) const;
+    // For each place in s: whether the whole shape matches what stands
+    // before it (Ends), or after it (Starts).
+    std::vector<bool> Ends(std::string_view s) const;
+    std::vector<bool> Starts(std::string_view s) const;
 
     std::vector<DateElement> elements_;
 };

@@ -100,6 +100,25 @@ TEST(DateShape, TakesTheDateTextOfItsOwnMoment)
     }
 }
 
+// Thirty days side by side (an empty literal between each), each of one or
+// two digits: the ways their digits can fall are beyond counting, and every
+// answer is still given (a walk of every way would never end).
+TEST(DateShape, NumbersSideBySideAreMatchedWithoutTryingEveryWayTheirDigitsFall)
+{
+    FakeSystem fake;
+    std::string pattern = "d";
+    for (int i = 1; i < 30; ++i)
+        pattern += "''d";
+    const DateShape shape(pattern, fake.system);
+    const std::string digits(45, '7');
+    EXPECT_TRUE(shape.Matches(digits));
+    EXPECT_FALSE(shape.Matches(digits + "x"));
+    EXPECT_FALSE(shape.Matches(std::string(61, '7')));
+    EXPECT_EQ(shape.LongestAtStart(digits + "x"), 45u);
+    EXPECT_EQ(shape.LongestAtEnd("x" + std::string(70, '7')), 60u);
+    EXPECT_EQ(shape.LongestAtEnd("x" + std::string(29, '7')), std::string::npos);
+}
+
 TEST(DateShape, AFormatWithADaysNameReplacesYesterdaysDateAtEitherEnd)
 {
     FakeSystem fake;
