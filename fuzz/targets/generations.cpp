@@ -10,6 +10,7 @@
 #include "Generations.h"
 #include "DatedNames.h"
 #include "NameRules.h"
+#include "PathParts.h"
 #include "Settings.h"
 #include "uPath.h"
 
@@ -88,13 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Never is a file left out in folder mode; of two matches only one can
-    // be the other's generation.
+    // be the other's generation. A folder holds no two entries of one name:
+    // where a date text can be empty ("gg" before the first era), a name
+    // is its own dated name.
     const DatingRule rule{(mode & 1) != 0, DatePlaceOf((mode >> 1) & 1), pattern};
     const std::vector<WildcardMatch> matches = {{"C:\\w\\" + name, (mode & 4) != 0}, {"C:\\w\\" + other, false}};
     const ExactNames names;
     const std::vector<bool> earlier = EarlierGenerations(matches, rule, ctx, names);
     FUZZ_CHECK(earlier.size() == matches.size());
-    FUZZ_CHECK(!(earlier[0] && earlier[1]));
+    if (names.Folded(ExtractFileName(matches[0].path)) != names.Folded(ExtractFileName(matches[1].path)))
+        FUZZ_CHECK(!(earlier[0] && earlier[1]));
     for (std::size_t i = 0; i < matches.size(); ++i) {
         if (rule.dateFolder)
             FUZZ_CHECK(!earlier[i] || matches[i].isFolder);

@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
+#include "ProfileText.h"
 #include "Settings.h"
 #include "StrToInt.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -52,10 +55,12 @@ int ReferenceIntegerRule(std::string value, int def)
 }
 
 // A profile file in memory that reads values back as the system's does:
-// blanks around a value and one pair of enclosing quotes are dropped.
+// blanks around a value and one pair of enclosing quotes are dropped. With
+// bytes it is a whole file, of a code page that holds every text.
 class MemoryProfiles final : public ProfileService {
 public:
     std::map<std::string, std::string> values;
+    std::optional<std::string> bytes;
 
     std::string GetString(const std::string&, const std::string&, const std::string& key, const std::string& def,
                           std::size_t bufferSize) override
@@ -72,8 +77,10 @@ public:
     }
     // As the service lists the section: a line per key, parsed as a read
     // of the section parses it.
-    ProfileSection GetSection(const std::string&, const std::string&, std::size_t bufferSize) override
+    ProfileSection GetSection(const std::string&, const std::string& section, std::size_t bufferSize) override
     {
+        if (bytes)
+            return SectionOfText(*bytes, section, bufferSize - 1);
         ProfileSection keys;
         for (const auto& [key, value] : values)
             if (auto entry = EntryOfLine(key + "=" + value))
@@ -85,10 +92,13 @@ public:
         values[key] = value;
         return true;
     }
-    // No file of bytes: every value goes through the calls above.
-    std::optional<std::string> FileBytes(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> FileBytes(const std::string&) override { return bytes; }
     std::optional<std::string> InCodePage(const std::string& text) override { return text; }
-    bool ReplaceWhole(const std::string&, const std::string&) override { return false; }
+    bool ReplaceWhole(const std::string&, const std::string& whole) override
+    {
+        bytes = whole;
+        return true;
+    }
 };
 
 // The settings ask nothing of the disk, the copy or the user.
@@ -166,13 +176,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool history = HistoryType, ask = AskOverWrite, top = StayOnTop;
     const int position = DateAddPosition, y = NormalPosTop, x = NormalPosLeft;
     const std::string format = DateFormat;
+    const auto writtenReadsBack = [&](MemoryProfiles& file) {
+        const System writer{{clock, fs}, files, copier, reporter, file, sys.exeName};
+        WriteSettings(writer);
+        ResetSettings();
+        ReadSettings(writer);
+        FUZZ_CHECK(HistoryType == history && AskOverWrite == ask && StayOnTop == top);
+        FUZZ_CHECK(DateAddPosition == position && NormalPosTop == y && NormalPosLeft == x);
+        FUZZ_CHECK(DateFormat == format);
+    };
     MemoryProfiles file;
-    const System writer{{clock, fs}, files, copier, reporter, file, sys.exeName};
-    WriteSettings(writer);
-    ResetSettings();
-    ReadSettings(writer);
-    FUZZ_CHECK(HistoryType == history && AskOverWrite == ask && StayOnTop == top);
-    FUZZ_CHECK(DateAddPosition == position && NormalPosTop == y && NormalPosLeft == x);
-    FUZZ_CHECK(DateFormat == format);
+    writtenReadsBack(file);
+
+    // A file saved as UTF-8, whatever lines stand around the settings, is
+    // written whole and read back. The program's patterns are whole UTF-8.
+    if (!IsWellFormedUtf8(format))
+        return 0;
+    MemoryProfiles saved;
+    saved.bytes = "\xEF\xBB\xBF" + in.Line() + "\n" + in.Line() + "\r\n" + in.Rest();
+    writtenReadsBack(saved);
     return 0;
 }
