@@ -33,6 +33,32 @@ void EachEnd(const DateElement& e, std::string_view text, std::size_t pos, Take 
     }
 }
 
+// The mirror: each place where element e can start, when it ends at end.
+template <typename Take>
+void EachStart(const DateElement& e, std::string_view text, std::size_t end, Take take)
+{
+    const std::string_view before = text.substr(0, end);
+    switch (e.kind) {
+    case DateElement::Kind::Text:
+        if (before.ends_with(e.text))
+            take(end - e.text.size());
+        return;
+    case DateElement::Kind::Number:
+        for (std::size_t digits = 0; digits <= e.mostDigits && digits <= before.size(); ++digits) {
+            if (digits > 0 && !IsDigit(before[end - digits]))
+                return;
+            if (digits >= e.fewestDigits)
+                take(end - digits);
+        }
+        return;
+    case DateElement::Kind::Name:
+        for (const std::string& name : e.names)
+            if (before.ends_with(name))
+                take(end - name.size());
+        return;
+    }
+}
+
 } // namespace
 
 DateShape::DateShape(const std::string& pattern, const DateContext& ctx)
@@ -81,10 +107,14 @@ std::vector<bool> DateShape::Ends(std::string_view s) const
     reached[0] = true;
     for (const DateElement& e : elements_) {
         std::vector<bool> next(s.size() + 1, false);
+        bool any = false;
         for (std::size_t pos = 0; pos <= s.size(); ++pos)
             if (reached[pos])
-                EachEnd(e, s, pos, [&](std::size_t end) { next[end] = true; });
+                EachEnd(e, s, pos, [&](std::size_t end) { next[end] = any = true; });
         reached = std::move(next);
+        // Most texts part from the shape early: nothing is left to walk.
+        if (!any)
+            break;
     }
     return reached;
 }
@@ -97,9 +127,13 @@ std::vector<bool> DateShape::Starts(std::string_view s) const
     finishing[s.size()] = true;
     for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
         std::vector<bool> before(s.size() + 1, false);
-        for (std::size_t pos = 0; pos <= s.size(); ++pos)
-            EachEnd(*e, s, pos, [&](std::size_t end) { before[pos] = before[pos] || finishing[end]; });
+        bool any = false;
+        for (std::size_t end = 0; end <= s.size(); ++end)
+            if (finishing[end])
+                EachStart(*e, s, end, [&](std::size_t start) { before[start] = any = true; });
         finishing = std::move(before);
+        if (!any)
+            break;
     }
     return finishing;
 }
