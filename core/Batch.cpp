@@ -10,6 +10,7 @@
 #include "CopyPlan.h"
 #include "FormatVerdicts.h"
 #include "Generations.h"
+#include "ItemDate.h"
 #include "Messages.h"
 #include "PathParts.h"
 
@@ -96,7 +97,7 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
     // Each item planned once: the meetings and the copy ask the same plan.
     std::vector<CopyPlan> plans;
     for (const std::string& item : once)
-        plans.push_back(PlanCopy(item, rule, at));
+        plans.push_back(PlanItemCopy(item, rule, at));
     const std::vector<LeftOut> leftOut = MeetingsLeftOut(once, plans, rule, at, names);
     std::vector<bool> met(once.size(), false);
     for (const LeftOut& each : leftOut)

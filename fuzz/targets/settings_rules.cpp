@@ -96,6 +96,7 @@ public:
     bool CanReadFolder(const std::string&) override { return true; }
     std::string FinalPath(const std::string&) override { return {}; }
     bool RemoveEmptyFolder(const std::string&) override { return false; }
+    std::optional<DateTime> LastWriteTime(const std::string&) override { return std::nullopt; }
 };
 
 class NoCopier final : public Copier {
