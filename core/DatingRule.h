@@ -14,10 +14,10 @@ constexpr int SettingOf(DatePlace place) { return place == DatePlace::Start ? 0 
 // Whose moment dates a copy: the batch's (today), or the item's own last
 // write. The settings file keeps 1 for the item's time; any other value is
 // today, so that a file written by hand dates as before.
-enum class DateSource { Today, Modified };
+enum class DateBasis { Today, Modified };
 
-constexpr DateSource DateSourceOf(int setting) { return setting == 1 ? DateSource::Modified : DateSource::Today; }
-constexpr int SettingOf(DateSource source) { return source == DateSource::Modified ? 1 : 0; }
+constexpr DateBasis DateBasisOf(int setting) { return setting == 1 ? DateBasis::Modified : DateBasis::Today; }
+constexpr int SettingOf(DateBasis source) { return source == DateBasis::Modified ? 1 : 0; }
 
 struct DatingRule {
     // True: into a sibling folder named with the date; false: a sibling
@@ -25,5 +25,5 @@ struct DatingRule {
     bool dateFolder;
     DatePlace place;
     std::string pattern;
-    DateSource source = DateSource::Today;
+    DateBasis source = DateBasis::Today;
 };

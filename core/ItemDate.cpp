@@ -92,7 +92,7 @@ CopyPlan PlanItemCopy(const std::string& path, const DatingRule& rule, const Sys
     // Planned with today first: a root or a name the copy cannot take is
     // refused before anything is walked.
     CopyPlan today = PlanCopy(path, rule, sys);
-    if (rule.source == DateSource::Today || (today.Refused() && !today.namedAsItsCopy))
+    if (rule.source == DateBasis::Today || (today.Refused() && !today.namedAsItsCopy))
         return today;
     const std::optional<DateTime> moment = ShowableMoment(path, rule, sys);
     if (!moment) {
@@ -106,7 +106,7 @@ CopyPlan PlanItemCopy(const std::string& path, const DatingRule& rule, const Sys
 
 bool IsItsOwnCopy(const std::string& path, bool isFolder, const DatingRule& rule, const System& sys)
 {
-    if (rule.source == DateSource::Today)
+    if (rule.source == DateBasis::Today)
         return IsTodaysCopy(path, isFolder, rule, sys);
     const std::optional<DateTime> moment = ShowableMoment(path, rule, sys);
     if (!moment)

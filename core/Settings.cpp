@@ -18,6 +18,7 @@ bool AskOverWrite = true;
 int NormalPosTop = 0;
 int NormalPosLeft = 0;
 bool StayOnTop = true;
+int DateSource = 0;
 
 void ResetSettings()
 {
@@ -28,6 +29,7 @@ void ResetSettings()
     NormalPosTop = 0;
     NormalPosLeft = 0;
     StayOnTop = true;
+    DateSource = 0;
 }
 
 DatingRule StartingDatingRule()
@@ -37,7 +39,7 @@ DatingRule StartingDatingRule()
 
 DatingRule DatingRuleFromSettings()
 {
-    return DatingRule{HistoryType, DatePlaceOf(DateAddPosition), DateFormat};
+    return DatingRule{HistoryType, DatePlaceOf(DateAddPosition), DateFormat, DateBasisOf(DateSource)};
 }
 
 std::string SettingsFilePath(const System& sys)
@@ -63,6 +65,8 @@ void ReadSettings(const System& sys)
     NormalPosTop = section.ReadInteger("NormalPosTop", 0);
     NormalPosLeft = section.ReadInteger("NormalPosLeft", 0);
     StayOnTop = section.ReadBool("StayOnTop", true);
+    // A value this program does not know dates as before: today.
+    DateSource = SettingOf(DateBasisOf(section.ReadInteger("DateSource", 0)));
 }
 
 void WriteSettings(const System& sys)
@@ -77,4 +81,6 @@ void WriteSettings(const System& sys)
     ini.WriteInteger(kSection, "NormalPosTop", NormalPosTop);
     ini.WriteInteger(kSection, "NormalPosLeft", NormalPosLeft);
     ini.WriteBool(kSection, "StayOnTop", StayOnTop);
+    // Last, so that a file of the first seven keys reads as it always did.
+    ini.WriteInteger(kSection, "DateSource", DateSource);
 }

@@ -21,7 +21,7 @@ protected:
         const std::string& to = fake.copier.requests.at(i).to;
         return to.substr(0, to.find('\0'));
     }
-    DatingRule Rule(DateSource source, bool dateFolder, DatePlace place, std::string pattern) const
+    DatingRule Rule(DateBasis source, bool dateFolder, DatePlace place, std::string pattern) const
     {
         DatingRule r = StartingDatingRule();
         r.source = source;
@@ -38,7 +38,7 @@ TEST_F(ItemDateTest, TheSourceChoosesTodayOrTheItemsOwnLocalTime)
 {
     struct Case {
         const char* label;
-        DateSource source;
+        DateBasis source;
         bool dateFolder;
         DatePlace place;
         const char* pattern;
@@ -48,31 +48,31 @@ TEST_F(ItemDateTest, TheSourceChoosesTodayOrTheItemsOwnLocalTime)
     };
     const DateTime lastSpring{2019, 4, 30, 12, 0, 0, 0};
     const Case cases[] = {
-        {"today, folder", DateSource::Today, true, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
+        {"today, folder", DateBasis::Today, true, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\2004-02-14"},
-        {"item, folder", DateSource::Modified, true, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
+        {"item, folder", DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\2019-04-30"},
-        {"today, name at start", DateSource::Today, false, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
+        {"today, name at start", DateBasis::Today, false, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\2004-02-14report.doc"},
-        {"item, name at start", DateSource::Modified, false, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
+        {"item, name at start", DateBasis::Modified, false, DatePlace::Start, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\2019-04-30report.doc"},
-        {"today, name at end", DateSource::Today, false, DatePlace::End, "yyyy-mm-dd", lastSpring, 0,
+        {"today, name at end", DateBasis::Today, false, DatePlace::End, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\report2004-02-14.doc"},
-        {"item, name at end", DateSource::Modified, false, DatePlace::End, "yyyy-mm-dd", lastSpring, 0,
+        {"item, name at end", DateBasis::Modified, false, DatePlace::End, "yyyy-mm-dd", lastSpring, 0,
          "C:\\Docs\\report2019-04-30.doc"},
         // The time of day too is the item's, in local time.
-        {"item's time of day", DateSource::Modified, false, DatePlace::End, "yyyymmdd_hhnn", lastSpring, 9 * 60,
+        {"item's time of day", DateBasis::Modified, false, DatePlace::End, "yyyymmdd_hhnn", lastSpring, 9 * 60,
          "C:\\Docs\\report20190430_2100.doc"},
         // Just after midnight UTC: the day before west of Greenwich...
-        {"previous local day", DateSource::Modified, true, DatePlace::Start, "yyyy-mm-dd",
+        {"previous local day", DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd",
          DateTime{2019, 1, 1, 0, 10, 0, 0}, -5 * 60, "C:\\Docs\\2018-12-31"},
         // ...and the day after far east of it.
-        {"next local day", DateSource::Modified, true, DatePlace::Start, "yyyy-mm-dd",
+        {"next local day", DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd",
          DateTime{2019, 2, 28, 23, 50, 0, 0}, 9 * 60, "C:\\Docs\\2019-03-01"},
         // The era and its year change on 1 May 2019.
-        {"last day of Heisei", DateSource::Modified, true, DatePlace::Start, "gge-mm-dd",
+        {"last day of Heisei", DateBasis::Modified, true, DatePlace::Start, "gge-mm-dd",
          DateTime{2019, 4, 30, 12, 0, 0, 0}, 0, "C:\\Docs\\平成31-04-30"},
-        {"first day of Reiwa", DateSource::Modified, true, DatePlace::Start, "gge-mm-dd",
+        {"first day of Reiwa", DateBasis::Modified, true, DatePlace::Start, "gge-mm-dd",
          DateTime{2019, 5, 1, 0, 30, 0, 0}, 0, "C:\\Docs\\令和1-05-01"},
     };
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(ItemDateTest, AFolderIsDatedByTheNewestEntryDeepInside)
         {"C:\\work\\proj\\a\\b", DateTime{2020, 1, 4}},
         {"C:\\work\\proj\\a\\b\\new.txt", DateTime{2021, 7, 9}},
     };
-    ProcessItem("C:\\work\\proj", Rule(DateSource::Modified, true, DatePlace::Start, "yyyy-mm-dd"), fake.system);
+    ProcessItem("C:\\work\\proj", Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"), fake.system);
     ASSERT_EQ(fake.copier.requests.size(), 1u);
     EXPECT_EQ(To(), "C:\\work\\2021-07-09");
 }
@@ -124,7 +124,7 @@ TEST_F(ItemDateTest, AnItemWhoseTimeCannotBeReadOrShownIsRefusedAndNothingIsMade
             run.files.files.insert("C:\\Docs\\report.doc");
             if (c.hasTime)
                 run.files.writeTimesUtc["C:\\Docs\\report.doc"] = c.written;
-            ProcessItem("C:\\Docs\\report.doc", Rule(DateSource::Modified, dateFolder, DatePlace::End, c.pattern),
+            ProcessItem("C:\\Docs\\report.doc", Rule(DateBasis::Modified, dateFolder, DatePlace::End, c.pattern),
                         run.system);
             EXPECT_TRUE(run.copier.requests.empty()) << c.label;
             EXPECT_TRUE(run.files.madeDirectories.empty()) << c.label;
@@ -139,7 +139,7 @@ TEST_F(ItemDateTest, ADateBeforeTheFirstEraIsShownWhereThePatternNamesNoEra)
 {
     fake.files.files.insert("C:\\Docs\\report.doc");
     fake.files.writeTimesUtc["C:\\Docs\\report.doc"] = DateTime{1850, 6, 1};
-    ProcessItem("C:\\Docs\\report.doc", Rule(DateSource::Modified, true, DatePlace::End, "yyyy-mm-dd"), fake.system);
+    ProcessItem("C:\\Docs\\report.doc", Rule(DateBasis::Modified, true, DatePlace::End, "yyyy-mm-dd"), fake.system);
     ASSERT_EQ(fake.copier.requests.size(), 1u);
     EXPECT_EQ(To(), "C:\\Docs\\1850-06-01");
 }
@@ -151,7 +151,7 @@ TEST_F(ItemDateTest, ItemsOfOneBatchWithDifferentDatesGoToDifferentDateFolders)
     fake.files.writeTimesUtc = {{"C:\\Docs\\a.doc", DateTime{2019, 4, 30, 8}},
                                 {"C:\\Docs\\b.doc", DateTime{2019, 5, 1, 8}}};
     const bool stop = false;
-    DateItems({"C:\\Docs\\a.doc", "C:\\Docs\\b.doc"}, Rule(DateSource::Modified, true, DatePlace::Start, "yyyy-mm-dd"),
+    DateItems({"C:\\Docs\\a.doc", "C:\\Docs\\b.doc"}, Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"),
               fake.system, names, stop);
     ASSERT_EQ(fake.copier.requests.size(), 2u);
     EXPECT_EQ(To(0), "C:\\Docs\\2019-04-30");
@@ -168,7 +168,7 @@ TEST_F(ItemDateTest, ItemsWhoseOwnDatesGiveOneCopyNameMeetOnlyThen)
                                 {"C:\\Docs\\report2019-04-30.doc", DateTime{2019, 5, 1, 9}}};
     const bool stop = false;
     DateItems({"C:\\Docs\\report.doc", "C:\\Docs\\report2019-04-30.doc"},
-              Rule(DateSource::Modified, false, DatePlace::End, "yyyy-mm-dd"), fake.system, names, stop);
+              Rule(DateBasis::Modified, false, DatePlace::End, "yyyy-mm-dd"), fake.system, names, stop);
     // Both would be report2019-05-01.doc: one copy, and the meeting is told.
     ASSERT_EQ(fake.copier.requests.size(), 1u);
     EXPECT_EQ(To(), "C:\\Docs\\report2019-05-01.doc");
@@ -185,9 +185,9 @@ TEST_F(ItemDateTest, AWildcardLeavesOutTheCopyNamedByItsOwnTime)
     // The shell's copy keeps the original's last-write time.
     fake.files.writeTimesUtc = {{"C:\\Docs\\report.doc", DateTime{2019, 4, 30, 8}},
                                 {"C:\\Docs\\report2019-04-30.doc", DateTime{2019, 4, 30, 8}}};
-    DatingRule rule = Rule(DateSource::Modified, false, DatePlace::End, "yyyy-mm-dd");
+    DatingRule rule = Rule(DateBasis::Modified, false, DatePlace::End, "yyyy-mm-dd");
     EXPECT_TRUE(ExpandArgument("C:\\Docs\\report2*", rule, names, fake.system).empty());
-    rule.source = DateSource::Today;
+    rule.source = DateBasis::Today;
     EXPECT_EQ(ExpandArgument("C:\\Docs\\report2*", rule, names, fake.system),
               std::vector<std::string>{"C:\\Docs\\report2019-04-30.doc"});
 }

@@ -41,6 +41,7 @@ TEST_F(SettingsTest, NoFileGivesTheStartValues)
     EXPECT_EQ(NormalPosTop, 0);
     EXPECT_EQ(NormalPosLeft, 0);
     EXPECT_TRUE(StayOnTop);
+    EXPECT_EQ(DateSource, 0);
     EXPECT_TRUE(fake.profiles.writtenKeys.empty());
 }
 
@@ -111,7 +112,7 @@ TEST_F(SettingsTest, EmptyPatternStaysEmptyAndLongOnesAreCut)
     EXPECT_EQ(DateFormat, std::string(2047, 'y'));
 }
 
-TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
+TEST_F(SettingsTest, WritesAllEightKeysInOrder)
 {
     Store("AskOverWrite", "7");
     ReadSettings(fake.system);
@@ -120,7 +121,7 @@ TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
     DateAddPosition = -3;
     WriteSettings(fake.system);
     const std::vector<std::string> order = {"HistoryType",  "DateAddPosition", "DateFormat", "AskOverWrite",
-                                            "NormalPosTop", "NormalPosLeft",   "StayOnTop"};
+                                            "NormalPosTop", "NormalPosLeft",   "StayOnTop",  "DateSource"};
     EXPECT_EQ(fake.profiles.writtenKeys, order);
     const auto value = [&](const char* key) { return *fake.profiles.Find(kIni, "Section", key); };
     EXPECT_EQ(value("HistoryType"), "1");
@@ -130,6 +131,19 @@ TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
     EXPECT_EQ(value("NormalPosTop"), "120");
     EXPECT_EQ(value("NormalPosLeft"), "300");
     EXPECT_EQ(value("StayOnTop"), "1");
+    EXPECT_EQ(value("DateSource"), "0");
+}
+
+TEST_F(SettingsTest, TheDateSourceIsTheItemsTimeOnlyForOne)
+{
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 0}, {"2", 0}, {"-1", 0}, {"x", 0}, {"0x1", 1}};
+    for (const auto& [value, expected] : cases) {
+        fake.profiles.files.clear();
+        Store("DateSource", value);
+        ReadSettings(fake.system);
+        EXPECT_EQ(DateSource, expected) << '"' << value << '"';
+        EXPECT_EQ(DatingRuleFromSettings().source, expected == 1 ? DateBasis::Modified : DateBasis::Today) << value;
+    }
 }
 
 TEST_F(SettingsTest, WriteThatFailsAtALaterKeyKeepsTheKeysBeforeIt)
@@ -178,6 +192,7 @@ TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
     NormalPosTop = -20;
     NormalPosLeft = 4000;
     StayOnTop = false;
+    DateSource = 1;
     WriteSettings(fake.system);
     ResetSettings();
     ReadSettings(fake.system);
@@ -188,6 +203,7 @@ TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
     EXPECT_EQ(NormalPosTop, -20);
     EXPECT_EQ(NormalPosLeft, 4000);
     EXPECT_FALSE(StayOnTop);
+    EXPECT_EQ(DateSource, 1);
 }
 
 } // namespace
