@@ -596,6 +596,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,
+                                         kUnreadableTimeSentence,
                                          InvalidNameCharsMessage(),
                                          UnusableDateTextMessage("…"),
                                          FormatTooLongMessage(),
