@@ -8,6 +8,8 @@
 #include "DateShape.h"
 #include "FileNames.h"
 #include "Generations.h"
+#include "ItemDate.h"
+#include "Messages.h"
 #include "DatedNames.h"
 #include "NameRules.h"
 #include "Settings.h"
@@ -37,6 +39,80 @@ public:
     bool RunsElevated() const override { return false; }
 };
 
+// A disk where every item has one last-write time, or none, and is
+// nothing that can be listed; the copy, the user and the settings are never
+// asked.
+class OneTimeFiles final : public FileSystem {
+public:
+    std::optional<DateTime> written;
+    std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
+    bool MakeDirectory(const std::string&) override { return false; }
+    bool RemoveEmptyFolder(const std::string&) override { return false; }
+    void ListFolder(const std::string&, const EntryVisitor&) override {}
+    bool CanReadFolder(const std::string&) override { return true; }
+    std::string FinalPath(const std::string&) override { return {}; }
+    std::optional<DateTime> LastWriteTime(const std::string&) override { return written; }
+};
+
+class NoCopier final : public Copier {
+public:
+    ShellResult FileOperation(const ShellRequest&) override { return {}; }
+    void SetDialogOwner(std::uintptr_t) override {}
+    void WhileMeasuring() override {}
+    void MeasuringDone() override {}
+};
+
+class NoReporter final : public Reporter {
+public:
+    void ShowMessage(const std::string&, const std::string&, unsigned) override {}
+};
+
+class NoProfiles final : public ProfileService {
+public:
+    std::string GetString(const std::string&, const std::string&, const std::string&, const std::string& def,
+                          size_t) override
+    {
+        return def;
+    }
+    ProfileSection GetSection(const std::string&, const std::string&, size_t) override { return ProfileSection(); }
+    bool WriteString(const std::string&, const std::string&, const std::string&, const std::string&) override
+    {
+        return false;
+    }
+};
+
+bool SamePlan(const CopyPlan& a, const CopyPlan& b)
+{
+    return a.destination == b.destination && a.dateFolder == b.dateFolder && a.refusal == b.refusal &&
+           a.namedAsItsCopy == b.namedAsItsCopy;
+}
+
+// The item's own time dates the plan as a batch at that moment would; an
+// item without a time is refused once the path itself is plannable.
+void CheckItemsOwnDate(const std::string& path, DatingRule rule, const DateContext& today,
+                       const std::optional<DateTime>& written)
+{
+    OneTimeFiles files;
+    files.written = written;
+    NoCopier copier;
+    NoReporter reporter;
+    NoProfiles profiles;
+    const System sys{{today.clock, today.formatSettings}, files, copier, reporter, profiles, {}};
+    rule.source = DateBasis::Today;
+    FUZZ_CHECK(SamePlan(PlanItemCopy(path, rule, sys), PlanCopy(path, rule, today)));
+    rule.source = DateBasis::Modified;
+    const CopyPlan own = PlanItemCopy(path, rule, sys);
+    const CopyPlan byToday = PlanCopy(path, rule, today);
+    if (byToday.Refused() && !byToday.namedAsItsCopy) {
+        FUZZ_CHECK(SamePlan(own, byToday));
+    } else if (!written) {
+        FUZZ_CHECK(own.refusal == PathMessage(kUnreadableTimeSentence, path) && own.destination.empty());
+    } else if (own.refusal != PathMessage(kUnreadableTimeSentence, path)) {
+        const FixedClock then(*written);
+        FUZZ_CHECK(SamePlan(own, PlanCopy(path, rule, DateContext{then, today.formatSettings})));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -47,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = in.Byte();
     const FixedClock clock(fuzz::ValidDate(in));
     const DateContext ctx{clock, fs};
+    const DateTime written = fuzz::ValidDate(in);
     const std::string name = in.Line();
     const std::string other = in.Line();
     const std::string pattern = in.Rest();
@@ -96,5 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rule.dateFolder)
             FUZZ_CHECK(!earlier[i] || matches[i].isFolder);
     }
+
+    CheckItemsOwnDate(matches[0].path, rule, ctx, (mode & 8) != 0 ? std::nullopt : std::optional(written));
     return 0;
 }
