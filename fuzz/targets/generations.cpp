@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "Quiet.h"
 #include "DateShape.h"
 #include "FileNames.h"
 #include "Generations.h"
@@ -54,19 +55,6 @@ public:
     std::optional<DateTime> LastWriteTime(const std::string&) override { return written; }
 };
 
-class NoCopier final : public Copier {
-public:
-    ShellResult FileOperation(const ShellRequest&) override { return {}; }
-    void SetDialogOwner(std::uintptr_t) override {}
-    void WhileMeasuring() override {}
-    void MeasuringDone() override {}
-};
-
-class NoReporter final : public Reporter {
-public:
-    void ShowMessage(const std::string&, const std::string&, unsigned) override {}
-};
-
 class NoProfiles final : public ProfileService {
 public:
     std::string GetString(const std::string&, const std::string&, const std::string&, const std::string& def,
@@ -94,8 +82,8 @@ void CheckItemsOwnDate(const std::string& path, DatingRule rule, const DateConte
 {
     OneTimeFiles files;
     files.written = written;
-    NoCopier copier;
-    NoReporter reporter;
+    fuzz::NoCopier copier;
+    fuzz::NoReporter reporter;
     NoProfiles profiles;
     const System sys{{today.clock, today.formatSettings}, files, copier, reporter, profiles, {}};
     rule.source = DateBasis::Today;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "Quiet.h"
 #include "Settings.h"
 #include "StrToInt.h"
 
@@ -99,19 +100,6 @@ public:
     std::optional<DateTime> LastWriteTime(const std::string&) override { return std::nullopt; }
 };
 
-class NoCopier final : public Copier {
-public:
-    ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
-    void SetDialogOwner(std::uintptr_t) override {}
-    void WhileMeasuring() override {}
-    void MeasuringDone() override {}
-};
-
-class NoReporter final : public Reporter {
-public:
-    void ShowMessage(const std::string&, const std::string&, unsigned) override {}
-};
-
 class NoClock final : public Clock {
 public:
     DateTime Now() const override { return {}; }
@@ -127,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FormatSettings fs;
     static const NoClock clock;
     static NoFiles files;
-    static NoCopier copier;
-    static NoReporter reporter;
+    static fuzz::NoCopier copier;
+    static fuzz::NoReporter reporter;
 
     fuzz::Input in(data, size);
     const int def = in.Int();

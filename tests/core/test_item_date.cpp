@@ -4,6 +4,8 @@
 // whose time cannot be read refused with nothing made.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Arguments.h"
 #include "Batch.h"
 #include "CopyEngine.h"
@@ -29,6 +31,20 @@ protected:
         r.place = place;
         r.pattern = std::move(pattern);
         return r;
+    }
+
+    // A batch of items, in the map's order, each with its time.
+    void DateBatch(const std::map<std::string, DateTime>& written, const DatingRule& rule)
+    {
+        std::vector<std::string> items;
+        for (const auto& [item, time] : written) {
+            fake.files.files.insert(item);
+            items.push_back(item);
+        }
+        fake.files.writeTimesUtc = written;
+        FakeFileNames names;
+        const bool stop = false;
+        DateItems(items, rule, fake.system, names, stop);
     }
 
     FakeSystem fake;   // the clock at 14 February 2004
@@ -146,13 +162,8 @@ TEST_F(ItemDateTest, ADateBeforeTheFirstEraIsShownWhereThePatternNamesNoEra)
 
 TEST_F(ItemDateTest, ItemsOfOneBatchWithDifferentDatesGoToDifferentDateFolders)
 {
-    FakeFileNames names;
-    fake.files.files = {"C:\\Docs\\a.doc", "C:\\Docs\\b.doc"};
-    fake.files.writeTimesUtc = {{"C:\\Docs\\a.doc", DateTime{2019, 4, 30, 8}},
-                                {"C:\\Docs\\b.doc", DateTime{2019, 5, 1, 8}}};
-    const bool stop = false;
-    DateItems({"C:\\Docs\\a.doc", "C:\\Docs\\b.doc"}, Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"),
-              fake.system, names, stop);
+    DateBatch({{"C:\\Docs\\a.doc", DateTime{2019, 4, 30, 8}}, {"C:\\Docs\\b.doc", DateTime{2019, 5, 1, 8}}},
+              Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"));
     ASSERT_EQ(fake.copier.requests.size(), 2u);
     EXPECT_EQ(To(0), "C:\\Docs\\2019-04-30");
     EXPECT_EQ(To(1), "C:\\Docs\\2019-05-01");
@@ -160,15 +171,11 @@ TEST_F(ItemDateTest, ItemsOfOneBatchWithDifferentDatesGoToDifferentDateFolders)
     EXPECT_TRUE(fake.reporter.messages.empty());
 }
 
-TEST_F(ItemDateTest, ItemsWhoseOwnDatesGiveOneCopyNameMeetOnlyThen)
+TEST_F(ItemDateTest, ItemsWhoseOwnDatesGiveOneCopyNameMeet)
 {
-    FakeFileNames names;
-    fake.files.files = {"C:\\Docs\\report.doc", "C:\\Docs\\report2019-04-30.doc"};
-    fake.files.writeTimesUtc = {{"C:\\Docs\\report.doc", DateTime{2019, 5, 1, 8}},
-                                {"C:\\Docs\\report2019-04-30.doc", DateTime{2019, 5, 1, 9}}};
-    const bool stop = false;
-    DateItems({"C:\\Docs\\report.doc", "C:\\Docs\\report2019-04-30.doc"},
-              Rule(DateBasis::Modified, false, DatePlace::End, "yyyy-mm-dd"), fake.system, names, stop);
+    DateBatch({{"C:\\Docs\\report.doc", DateTime{2019, 5, 1, 8}},
+               {"C:\\Docs\\report2019-04-30.doc", DateTime{2019, 5, 1, 9}}},
+              Rule(DateBasis::Modified, false, DatePlace::End, "yyyy-mm-dd"));
     // Both would be report2019-05-01.doc: one copy, and the meeting is told.
     ASSERT_EQ(fake.copier.requests.size(), 1u);
     EXPECT_EQ(To(), "C:\\Docs\\report2019-05-01.doc");
