@@ -483,7 +483,7 @@ TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
         }
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 // The entries of the format list, in the list's order.
@@ -609,6 +609,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,
+                                         kUnreadableTimeSentence,
                                          InvalidNameCharsMessage(),
                                          UnusableDateTextMessage("…"),
                                          FormatTooLongMessage(),
