@@ -182,6 +182,25 @@ TEST_F(ItemDateTest, ItemsWhoseOwnDatesGiveOneCopyNameMeet)
     EXPECT_EQ(fake.reporter.messages.size(), 1u);
 }
 
+TEST_F(ItemDateTest, ANamedDateFolderOfItsOwnTimeIsLeftOutNotCopiedIntoItself)
+{
+    // The date folder of 2019-04-30, last written that day, is its own copy
+    // under the item's date; the one of 2019-04-29, written later, is not.
+    fake.files.folders = {"C:\\Docs\\2019-04-30", "C:\\Docs\\2019-04-29"};
+    fake.files.writeTimesUtc = {{"C:\\Docs\\2019-04-30", DateTime{2019, 4, 30, 8}},
+                                {"C:\\Docs\\2019-04-29", DateTime{2019, 5, 2, 8}}};
+    FakeFileNames names;
+    const bool stop = false;
+    DateItems({"C:\\Docs\\2019-04-30", "C:\\Docs\\2019-04-29"},
+              Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"), fake.system, names, stop);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(fake.copier.requests[0].from.substr(0, fake.copier.requests[0].from.find('\0')),
+              "C:\\Docs\\2019-04-29");
+    EXPECT_EQ(To(), "C:\\Docs\\2019-05-02");
+    ASSERT_EQ(fake.reporter.messages.size(), 1u);
+    EXPECT_EQ(fake.reporter.messages[0].text, NamesMessage(kEarlierCopiesSentence, {"2019-04-30"}));
+}
+
 TEST_F(ItemDateTest, AWildcardLeavesOutTheCopyNamedByItsOwnTime)
 {
     // Only the copy matches, so no original marks it as an earlier
