@@ -137,6 +137,8 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors, M
       Label1(ControlAs<TStaticControl>(kLabel1)),
       cmbDateAddPosition(ControlAs<TComboBox>(kCmbDateAddPosition)),
       Label3(ControlAs<TStaticControl>(kLabel3)),
+      cmbDateSource(ControlAs<TComboBox>(kCmbDateSource)),
+      Label8(ControlAs<TStaticControl>(kLabel8)),
       application_(owner),
       sys_(sys),
       monitors_(std::move(monitors)),
@@ -152,6 +154,7 @@ TTomelo::TTomelo(TApplication& owner, const System& sys, MonitorList monitors, M
     rbFolder.OnClick = [this] { rbFolderClick(); };
     rbFile.OnClick = [this] { rbFolderClick(); };
     cmbDateAddPosition.OnChange = [this] { cmbDateAddPositionChange(); };
+    cmbDateSource.OnChange = [this] { cmbDateSourceChange(); };
     DateFormat.OnChange = [this] { DateFormatChange(); };
     DateFormat.OnClick = [this] { DateFormatClick(); };
     DateFormat.OnExit = [this] { PostMessageW(Handle(), kFormatBoxLeft, 0, 0); };
@@ -235,6 +238,7 @@ void TTomelo::FormCreate()
         rbFile.SetChecked(true);
     // Every value but 0 puts the date at the end, so the list says so.
     cmbDateAddPosition.SetItemIndex(SettingOf(DatePlaceOf(DateAddPosition)));
+    cmbDateSource.SetItemIndex(SettingOf(DateBasisOf(DateSource)));
     // The box holds the setting already unless a handler above put another
     // text in it; setting a combo box's text lays it out again.
     const std::wstring stored = Utf8ToWide(::DateFormat);
@@ -265,6 +269,12 @@ void TTomelo::cmbDateAddPositionChange()
 {
     DateAddPosition = SettingOf(DatePlaceOf(cmbDateAddPosition.ItemIndex()));
     DateFormatChange();
+}
+
+void TTomelo::cmbDateSourceChange()
+{
+    DateSource = SettingOf(DateBasisOf(cmbDateSource.ItemIndex()));
+    ShowSample();
 }
 
 void TTomelo::DateFormatClick()
@@ -312,9 +322,12 @@ void TTomelo::DateFormatChange()
 void TTomelo::ShowSample()
 {
     const std::wstring date = Utf8ToWide(MakeDateText(FormatText(), sys_));
-    const std::wstring sample = HistoryType                                     ? date
-                                : DatePlaceOf(DateAddPosition) == DatePlace::Start ? date + kSampleName
-                                                                                   : kSampleName + date;
+    const std::wstring dated = HistoryType                                     ? date
+                               : DatePlaceOf(DateAddPosition) == DatePlace::Start ? date + kSampleName
+                                                                                  : kSampleName + date;
+    // Now's date, and where each copy's will come from instead.
+    const std::wstring sample =
+        DateBasisOf(DateSource) == DateBasis::Modified ? dated + kFromTheItemNote : dated;
     if (DateSample.Text() != sample)
         DateSample.SetText(sample);
 }
@@ -356,6 +369,7 @@ void TTomelo::CaptureSettings()
 {
     HistoryType = rbFolder.Checked();
     DateAddPosition = cmbDateAddPosition.ItemIndex();
+    DateSource = SettingOf(DateBasisOf(cmbDateSource.ItemIndex()));
     ::DateFormat = FormatText();
     NormalPosTop = Top();
     NormalPosLeft = Left();

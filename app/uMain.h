@@ -1,5 +1,6 @@
 #pragma once
-// The main window: mode, date position and date format, a sample name,
+// The main window: mode, date position, date format and whose date it is,
+// a sample name,
 // dated copies of what is dropped on it, and OK to store the settings.
 #include <windows.h>
 #include <shellapi.h>
@@ -42,6 +43,8 @@ public:
     TStaticControl& Label1;
     TComboBox& cmbDateAddPosition;
     TStaticControl& Label3;
+    TComboBox& cmbDateSource;
+    TStaticControl& Label8;
 
     const ToolTip& UsageHint() const { return *hint_; }
 
@@ -49,6 +52,7 @@ public:
     void FormShow() override;
     void rbFolderClick();
     void cmbDateAddPositionChange();
+    void cmbDateSourceChange();
     void DateFormatChange();
     void DateFormatClick();
     // The format judged whole, once the user is done with it: a date text

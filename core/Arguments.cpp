@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CopyPlan.h"
+#include "ItemDate.h"
 #include "Generations.h"
 #include "Messages.h"
 #include "NameRules.h"
@@ -83,7 +84,7 @@ std::vector<WildcardMatch> Originals(const std::vector<WildcardMatch>& matches, 
     const std::vector<bool> earlier = EarlierGenerations(matches, rule, sys, names);
     std::vector<WildcardMatch> originals;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (!earlier[i] && !IsTodaysCopy(matches[i].path, matches[i].isFolder, rule, sys))
+        if (!earlier[i] && !IsItsOwnCopy(matches[i].path, matches[i].isFolder, rule, sys))
             originals.push_back(matches[i]);
     }
     return originals;

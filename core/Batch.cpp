@@ -11,6 +11,7 @@
 #include "DateShape.h"
 #include "FormatVerdicts.h"
 #include "Generations.h"
+#include "ItemDate.h"
 #include "Messages.h"
 #include "PathParts.h"
 #include "Redirection.h"
@@ -127,8 +128,12 @@ void DateItems(const std::vector<std::string>& items, const DatingRule& rule, co
     // Each item planned once: the meetings and the copy ask the same plan.
     std::vector<CopyPlan> plans;
     for (const std::string& item : once)
-        plans.push_back(PlanCopy(item, rule, at));
-    const std::vector<bool> earlier = EarlierCopiesInSelection(AsNamed(once, rule, at), rule, at, names);
+        plans.push_back(PlanItemCopy(item, rule, at));
+    const std::vector<WildcardMatch> named = AsNamed(once, rule, at);
+    std::vector<bool> earlier = EarlierCopiesInSelection(named, rule, at, names);
+    // Its own date folder would be copied into itself.
+    for (std::size_t i = 0; i < once.size(); ++i)
+        earlier[i] = earlier[i] || (named[i].isFolder && plans[i].namedAsItsCopy);
     const std::vector<LeftOut> met = MeetingsLeftOut(once, plans, earlier, rule, at, names);
     std::vector<bool> toCopy(once.size());
     for (std::size_t i = 0; i < once.size(); ++i)

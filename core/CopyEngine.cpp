@@ -1,5 +1,6 @@
 #include "CopyEngine.h"
 
+#include "ItemDate.h"
 #include "Messages.h"
 #include "PathLimits.h"
 #include "Utf8.h"
@@ -48,7 +49,7 @@ bool RefusedForKind(const std::string& destination, bool itemIsFolder, const Sys
 
 ItemOutcome ProcessItem(const std::string& path, const DatingRule& rule, const System& sys)
 {
-    return ProcessItem(path, PlanCopy(path, rule, sys), sys);
+    return ProcessItem(path, PlanItemCopy(path, rule, sys), sys);
 }
 
 ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const System& sys)

@@ -2,7 +2,10 @@
 // What the core asks of the file system about items and folders.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "DateTime.h"
 
 constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
 constexpr std::uint32_t kFileAttributeDirectory = 0x10;
@@ -43,4 +46,8 @@ public:
     // The final path of an existing item, every link on the way followed, in
     // its ordinary form; empty when it cannot be opened.
     virtual std::string FinalPath(const std::string& path) = 0;
+    // The item's last-write time in local time as it was at that moment
+    // (the daylight saving of then, not of now); nothing when it cannot be
+    // read or is no time at all (zero).
+    virtual std::optional<DateTime> LastWriteTime(const std::string& path) = 0;
 };

@@ -14,6 +14,7 @@ public:
     void ListFolder(const std::string& p, const EntryVisitor& v) override { inner_.ListFolder(p, v); }
     bool CanReadFolder(const std::string& p) override { return inner_.CanReadFolder(p); }
     std::string FinalPath(const std::string& p) override { return inner_.FinalPath(p); }
+    std::optional<DateTime> LastWriteTime(const std::string& p) override { return inner_.LastWriteTime(p); }
 
 private:
     FileSystem& inner_;

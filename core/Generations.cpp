@@ -137,9 +137,5 @@ std::vector<bool> EarlierCopiesInSelection(const std::vector<WildcardMatch>& ite
         for (std::size_t k = 0; k < group.size(); ++k)
             leftOut[group[k]] = earlier[k] && besideAnOriginal;
     }
-    if (rule.dateFolder) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            leftOut[i] = leftOut[i] || IsTodaysCopy(items[i].path, items[i].isFolder, rule, ctx);
-    }
     return leftOut;
 }

@@ -30,8 +30,6 @@ std::vector<bool> EarlierGenerations(const std::vector<WildcardMatch>& matches, 
 // the disk says it is), whether it is left out as an earlier copy: an
 // earlier generation of another item of its folder, where in folder mode
 // that other item is no date folder (a date folder named alone, or with
-// other date folders only, is the user's own, such as a photo import's);
-// and in folder mode today's date folder always, which would be copied
-// into itself.
+// other date folders only, is the user's own, such as a photo import's).
 std::vector<bool> EarlierCopiesInSelection(const std::vector<WildcardMatch>& items, const DatingRule& rule,
                                            const DateContext& ctx, const FileNames& names);

@@ -46,6 +46,8 @@ inline constexpr char kLinkLoopSentence[] =
     "次のリンクは、コピーするフォルダ自身またはその上のフォルダを指すため、コピーを作成できませんでした。";
 inline constexpr char kLinkInsideLoopSentence[] =
     "次のリンクは、そのリンクを含むフォルダを指すため、コピーを作成できませんでした。";
+inline constexpr char kUnreadableTimeSentence[] =
+    "次の項目の更新日時を読み取れなかったため、コピーを作成できませんでした。";
 inline constexpr char kUnusableNameSentence[] = "次の名前はファイル名やフォルダ名に使えないため、コピーを作成できませんでした。";
 
 // The longest line of a path in a message, in UTF-16 units.

@@ -20,6 +20,7 @@ bool AskOverWrite = true;
 int NormalPosTop = 0;
 int NormalPosLeft = 0;
 bool StayOnTop = true;
+int DateSource = 0;
 
 void ResetSettings()
 {
@@ -30,6 +31,7 @@ void ResetSettings()
     NormalPosTop = 0;
     NormalPosLeft = 0;
     StayOnTop = true;
+    DateSource = 0;
 }
 
 DatingRule StartingDatingRule()
@@ -39,7 +41,7 @@ DatingRule StartingDatingRule()
 
 DatingRule DatingRuleFromSettings()
 {
-    return DatingRule{HistoryType, DatePlaceOf(DateAddPosition), DateFormat};
+    return DatingRule{HistoryType, DatePlaceOf(DateAddPosition), DateFormat, DateBasisOf(DateSource)};
 }
 
 std::string SettingsFilePath(const System& sys)
@@ -72,6 +74,8 @@ void ReadSettings(const System& sys)
     NormalPosTop = section.ReadInteger("NormalPosTop", 0);
     NormalPosLeft = section.ReadInteger("NormalPosLeft", 0);
     StayOnTop = section.ReadBool("StayOnTop", true);
+    // A value this program does not know dates as before: today.
+    DateSource = SettingOf(DateBasisOf(section.ReadInteger("DateSource", 0)));
 }
 
 void WriteSettings(const System& sys)
@@ -87,6 +91,8 @@ void WriteSettings(const System& sys)
         {"NormalPosTop", std::to_string(NormalPosTop)},
         {"NormalPosLeft", std::to_string(NormalPosLeft)},
         {"StayOnTop", BoolText(StayOnTop)},
+        // Last, so that a file of the first seven keys reads as it always did.
+        {"DateSource", std::to_string(DateSource)},
     };
     // The profile service would write its keys in the code page among lines
     // in UTF-8: the file is written whole, in the code page, in one step.

@@ -13,6 +13,7 @@ extern bool AskOverWrite;       // kept for the file's sake; nothing consults it
 extern int NormalPosTop;
 extern int NormalPosLeft;
 extern bool StayOnTop;
+extern int DateSource;          // 1: the item's last write; else today (DateBasisOf)
 
 // The rule of the settings' start values.
 DatingRule StartingDatingRule();

@@ -86,3 +86,21 @@ std::string WinFileSystem::FinalPath(const std::string& path)
 {
     return FinalPathOf(Utf8ToWide(path));
 }
+
+std::optional<DateTime> WinFileSystem::LastWriteTime(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Utf8ToWide(path).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    const FILETIME& written = data.ftLastWriteTime;
+    if (written.dwLowDateTime == 0 && written.dwHighDateTime == 0)
+        return std::nullopt;
+    // Through UTC with the zone's rule for that moment: FileTimeToLocalFileTime
+    // would apply today's daylight saving to a time of another season.
+    SYSTEMTIME utc{};
+    SYSTEMTIME local{};
+    if (!FileTimeToSystemTime(&written, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+        return std::nullopt;
+    return DateTime{local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond,
+                    local.wMilliseconds};
+}

@@ -10,4 +10,5 @@ public:
     void ListFolder(const std::string& path, const EntryVisitor& visit) override;
     bool CanReadFolder(const std::string& path) override;
     std::string FinalPath(const std::string& path) override;
+    std::optional<DateTime> LastWriteTime(const std::string& path) override;
 };

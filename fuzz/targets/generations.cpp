@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "Quiet.h"
 #include "DateShape.h"
 #include "FileNames.h"
 #include "Generations.h"
+#include "ItemDate.h"
+#include "Messages.h"
 #include "DatedNames.h"
 #include "NameRules.h"
 #include "PathParts.h"
@@ -41,6 +44,53 @@ public:
     int ExplorerOrder(std::string_view a, std::string_view b) const override { return a.compare(b); }
 };
 
+// A disk where every item has one last-write time, or none, and is
+// nothing that can be listed; the copy, the user and the settings are never
+// asked.
+class OneTimeFiles final : public FileSystem {
+public:
+    std::optional<DateTime> written;
+    std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
+    bool MakeDirectory(const std::string&) override { return false; }
+    bool RemoveEmptyFolder(const std::string&) override { return false; }
+    void ListFolder(const std::string&, const EntryVisitor&) override {}
+    bool CanReadFolder(const std::string&) override { return true; }
+    std::string FinalPath(const std::string&) override { return {}; }
+    std::optional<DateTime> LastWriteTime(const std::string&) override { return written; }
+};
+
+bool SamePlan(const CopyPlan& a, const CopyPlan& b)
+{
+    return a.destination == b.destination && a.dateFolder == b.dateFolder && a.refusal == b.refusal &&
+           a.namedAsItsCopy == b.namedAsItsCopy;
+}
+
+// The item's own time dates the plan as a batch at that moment would; an
+// item without a time is refused once the path itself is plannable.
+void CheckItemsOwnDate(const std::string& path, DatingRule rule, const DateContext& today,
+                       const std::optional<DateTime>& written)
+{
+    OneTimeFiles files;
+    files.written = written;
+    fuzz::NoCopier copier;
+    fuzz::NoReporter reporter;
+    fuzz::NoProfiles profiles;
+    const System sys{{today.clock, today.formatSettings}, files, copier, reporter, profiles, {}};
+    rule.source = DateBasis::Today;
+    FUZZ_CHECK(SamePlan(PlanItemCopy(path, rule, sys), PlanCopy(path, rule, today)));
+    rule.source = DateBasis::Modified;
+    const CopyPlan own = PlanItemCopy(path, rule, sys);
+    const CopyPlan byToday = PlanCopy(path, rule, today);
+    if (byToday.Refused() && !byToday.namedAsItsCopy) {
+        FUZZ_CHECK(SamePlan(own, byToday));
+    } else if (!written) {
+        FUZZ_CHECK(own.refusal == PathMessage(kUnreadableTimeSentence, path) && own.destination.empty());
+    } else if (own.refusal != PathMessage(kUnreadableTimeSentence, path)) {
+        const FixedClock then(*written);
+        FUZZ_CHECK(SamePlan(own, PlanCopy(path, rule, DateContext{then, today.formatSettings})));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -51,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = in.Byte();
     const FixedClock clock(fuzz::ValidDate(in));
     const DateContext ctx{clock, fs};
+    const DateTime written = fuzz::ValidDate(in);
     const std::string name = in.Line();
     const std::string other = in.Line();
     const std::string pattern = in.Rest();
@@ -103,5 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rule.dateFolder)
             FUZZ_CHECK(!earlier[i] || matches[i].isFolder);
     }
+
+    CheckItemsOwnDate(matches[0].path, rule, ctx, (mode & 8) != 0 ? std::nullopt : std::optional(written));
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "ProfileText.h"
+#include "Quiet.h"
 #include "Settings.h"
 #include "StrToInt.h"
 #include "Utf8.h"
@@ -110,20 +111,7 @@ public:
     bool CanReadFolder(const std::string&) override { return true; }
     std::string FinalPath(const std::string&) override { return {}; }
     bool RemoveEmptyFolder(const std::string&) override { return false; }
-};
-
-class NoCopier final : public Copier {
-public:
-    ShellResult FileOperation(const ShellRequest&) override { return ShellResult{1, false}; }
-    void SetDialogOwner(std::uintptr_t) override {}
-    void WhileMeasuring() override {}
-    void MeasuringDone() override {}
-};
-
-class NoReporter final : public Reporter {
-public:
-    void ShowMessage(const std::string&, const std::string&, unsigned) override {}
-    bool Ask(const std::string&, const std::string&) override { return false; }
+    std::optional<DateTime> LastWriteTime(const std::string&) override { return std::nullopt; }
 };
 
 class NoClock final : public Clock {
@@ -141,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FormatSettings fs;
     static const NoClock clock;
     static NoFiles files;
-    static NoCopier copier;
-    static NoReporter reporter;
+    static fuzz::NoCopier copier;
+    static fuzz::NoReporter reporter;
 
     fuzz::Input in(data, size);
     const int def = in.Int();

@@ -42,6 +42,7 @@ TEST_F(SettingsTest, NoFileGivesTheStartValues)
     EXPECT_EQ(NormalPosTop, 0);
     EXPECT_EQ(NormalPosLeft, 0);
     EXPECT_TRUE(StayOnTop);
+    EXPECT_EQ(DateSource, 0);
     EXPECT_TRUE(fake.profiles.writtenKeys.empty());
 }
 
@@ -112,7 +113,7 @@ TEST_F(SettingsTest, EmptyPatternStaysEmptyAndLongOnesAreCut)
     EXPECT_EQ(DateFormat, std::string(2047, 'y'));
 }
 
-TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
+TEST_F(SettingsTest, WritesAllEightKeysInOrder)
 {
     Store("AskOverWrite", "7");
     ReadSettings(fake.system);
@@ -121,7 +122,7 @@ TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
     DateAddPosition = -3;
     WriteSettings(fake.system);
     const std::vector<std::string> order = {"HistoryType",  "DateAddPosition", "DateFormat", "AskOverWrite",
-                                            "NormalPosTop", "NormalPosLeft",   "StayOnTop"};
+                                            "NormalPosTop", "NormalPosLeft",   "StayOnTop",  "DateSource"};
     EXPECT_EQ(fake.profiles.writtenKeys, order);
     const auto value = [&](const char* key) { return *fake.profiles.Find(kIni, "Section", key); };
     EXPECT_EQ(value("HistoryType"), "1");
@@ -131,6 +132,19 @@ TEST_F(SettingsTest, WritesAllSevenKeysInOrder)
     EXPECT_EQ(value("NormalPosTop"), "120");
     EXPECT_EQ(value("NormalPosLeft"), "300");
     EXPECT_EQ(value("StayOnTop"), "1");
+    EXPECT_EQ(value("DateSource"), "0");
+}
+
+TEST_F(SettingsTest, TheDateSourceIsTheItemsTimeOnlyForOne)
+{
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 0}, {"2", 0}, {"-1", 0}, {"x", 0}, {"0x1", 1}};
+    for (const auto& [value, expected] : cases) {
+        fake.profiles.files.clear();
+        Store("DateSource", value);
+        ReadSettings(fake.system);
+        EXPECT_EQ(DateSource, expected) << '"' << value << '"';
+        EXPECT_EQ(DatingRuleFromSettings().source, expected == 1 ? DateBasis::Modified : DateBasis::Today) << value;
+    }
 }
 
 TEST_F(SettingsTest, WriteThatFailsAtALaterKeyKeepsTheKeysBeforeIt)
@@ -216,7 +230,7 @@ TEST_F(SettingsTest, OkOnAFileSavedAsUtf8WritesItWholeInTheCodePage)
     EXPECT_EQ(fake.profiles.replaced, std::vector<std::string>{kIni});
     EXPECT_EQ(fake.profiles.disk[kIni], InFakeCodePage("; 年月日\r\n[Section]\r\nDateFormat=\" yy年\"\r\nExtra=日\r\n"
                                                        "HistoryType=1\r\nDateAddPosition=0\r\nAskOverWrite=1\r\n"
-                                                       "NormalPosTop=5\r\nNormalPosLeft=0\r\nStayOnTop=1\r\n\r\n"
+                                                       "NormalPosTop=5\r\nNormalPosLeft=0\r\nStayOnTop=1\r\nDateSource=0\r\n\r\n"
                                                        "[Other]\r\na=月\r\n"));
     // In the code page from now on, and read as it was meant.
     ResetSettings();
@@ -271,6 +285,7 @@ TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
     NormalPosTop = -20;
     NormalPosLeft = 4000;
     StayOnTop = false;
+    DateSource = 1;
     WriteSettings(fake.system);
     ResetSettings();
     ReadSettings(fake.system);
@@ -281,6 +296,7 @@ TEST_F(SettingsTest, ReadAfterWriteGivesTheSameSettings)
     EXPECT_EQ(NormalPosTop, -20);
     EXPECT_EQ(NormalPosLeft, 4000);
     EXPECT_FALSE(StayOnTop);
+    EXPECT_EQ(DateSource, 1);
 }
 
 } // namespace

@@ -455,7 +455,8 @@ TEST(UserGuide, EveryControlItQuotesIsOnTheWindows)
         EXPECT_TRUE(labels.count(label)) << "［" << label << "］ is on no window";
     // Every button and choice of the two windows is explained.
     for (const char* label : {"履歴の作成方法", "日付でフォルダを作成する", "ファイル名に日付をつける", "フォーマット",
-                              "付加位置", "サンプル", "常に最前面に表示する", "拡張設定", "使い方はこちら", "OK",
+                              "付加位置", "日付の基準", "今日", "更新日時", "サンプル", "常に最前面に表示する",
+                              "拡張設定", "使い方はこちら", "OK",
                               "キャンセル", "デスクトップにショートカットを作成する",
                               "右クリックメニューの「送る」に追加する"})
         EXPECT_TRUE(quoted.count(label)) << label << " is not explained";
@@ -483,7 +484,7 @@ TEST(UserGuide, EachLineOfTheSettingsSampleCanBeCopiedAsItStands)
         }
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 // The entries of the format list, in the list's order.
@@ -609,6 +610,7 @@ TEST(UserGuide, EveryMessageOfTheProgramIsQuotedWordForWord)
                                          kTrailingDotSentence,
                                          kUnusableFormatSentence,
                                          kUnusableNameSentence,
+                                         kUnreadableTimeSentence,
                                          InvalidNameCharsMessage(),
                                          UnusableDateTextMessage("…"),
                                          FormatTooLongMessage(),
@@ -858,6 +860,9 @@ struct Example {
     std::string source;
     std::string expected;
     int day = kGuideMoment.day;
+    // Dated by the item's own last write on that day of the guide's month,
+    // handed over on the guide's day.
+    bool byItsOwnTime = false;
 };
 
 const Example kExamples[] = {
@@ -890,6 +895,9 @@ const Example kExamples[] = {
     // Two dated files that meet in one name: one batch dates the first.
     {"yyyymmdd", Mode::End, "memo_v1.doc", "memo_v20260305.doc"},
     {"yyyymmdd", Mode::End, "memo_v2.doc", "memo_v20260305.doc"},
+    // 更新日時: report.doc last saved on 2 March.
+    {"yyyy-mm-dd", Mode::Folder, "C:\\Docs\\report.doc", "C:\\Docs\\2026-03-02\\report.doc", 2, true},
+    {"yyyy-mm-dd", Mode::End, "report.doc", "report2026-03-02.doc", 2, true},
 };
 
 std::string Made(const Example& example, const std::string& pattern, const DateContext& ctx)
@@ -900,10 +908,38 @@ std::string Made(const Example& example, const std::string& pattern, const DateC
     return MakeDatedName("C:\\Docs\\" + example.source, pattern, DatePlaceOf(example.mode == Mode::Start ? 0 : 1), ctx);
 }
 
+// The copy that a batch on the guide's day makes of an item last written on
+// the example's day, dated by the item's own time: the whole path of a copy
+// in a date folder, the name of a dated one.
+std::string MadeByItsOwnTime(const Example& example)
+{
+    const std::string path =
+        example.source.find('\\') == std::string::npos ? "C:\\Docs\\" + example.source : example.source;
+    FakeSystem fake;
+    OnTheGuidesDay(fake);
+    fake.files.files.insert(path);
+    fake.files.writeTimesUtc[path] = DateTime{2026, 3, example.day, 10, 0, 0, 0};
+    DatingRule rule = StartingDatingRule();
+    rule.source = DateBasis::Modified;
+    rule.dateFolder = example.mode == Mode::Folder;
+    rule.place = DatePlaceOf(example.mode == Mode::Start ? 0 : 1);
+    rule.pattern = example.pattern;
+    ProcessItem(path, rule, fake.system);
+    if (fake.copier.requests.size() != 1 || !fake.reporter.messages.empty())
+        return "no copy, or a message";
+    const std::string& to = fake.copier.requests[0].to;
+    const std::string target = to.substr(0, to.find('\0'));
+    return example.mode == Mode::Folder ? target + "\\" + ExtractFileName(path) : ExtractFileName(target);
+}
+
 TEST(UserGuide, EveryArrowExampleIsWhatTheProgramMakes)
 {
     const FormatSettings fs = JapaneseWindows();
     for (const Example& example : kExamples) {
+        if (example.byItsOwnTime) {
+            EXPECT_EQ(MadeByItsOwnTime(example), example.expected) << example.source << " by its own time";
+            continue;
+        }
         DateTime moment = kGuideMoment;
         moment.day = example.day;
         const FixedClock clock{moment};

@@ -380,3 +380,50 @@ bool FakeProfileService::WriteString(const std::string& file, const std::string&
     files[file][section].emplace_back(key, value);
     return true;
 }
+
+std::optional<DateTime> FakeFileSystem::LastWriteTime(const std::string& path)
+{
+    auto it = writeTimesUtc.find(path);
+    if (it == writeTimesUtc.end())
+        it = writeTimesUtc.find(Resolved(path));
+    if (it == writeTimesUtc.end())
+        return std::nullopt;
+    return AddMinutes(it->second, utcOffsetMinutes);
+}
+
+namespace {
+
+// Days since 1 March of year 0, and back (Howard Hinnant's civil calendar).
+long long DaysFromCivil(long long y, int m, int d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+}
+
+void CivilFromDays(long long z, DateTime& t)
+{
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
+}
+
+} // namespace
+
+DateTime AddMinutes(DateTime t, int minutes)
+{
+    long long total = DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute + minutes;
+    long long days = total >= 0 ? total / 1440 : (total - 1439) / 1440;
+    const long long inDay = total - days * 1440;
+    t.hour = static_cast<int>(inDay / 60);
+    t.minute = static_cast<int>(inDay % 60);
+    CivilFromDays(days, t);
+    return t;
+}

@@ -45,6 +45,11 @@ public:
     std::vector<std::string> finalPathsAsked;
     // How many entries the listings have handed over.
     std::size_t entriesHanded = 0;
+    // path -> its last-write time in UTC; an item not here has no time that
+    // can be read. Local time is UTC and a fixed offset, as a zone without
+    // daylight saving has it.
+    std::map<std::string, DateTime> writeTimesUtc;
+    int utcOffsetMinutes = 0;
 
     // A link to a folder, listed in its own folder's entries.
     void AddLink(const std::string& link, const std::string& target);
@@ -57,7 +62,12 @@ public:
     void ListFolder(const std::string& path, const EntryVisitor& visit) override;
     bool CanReadFolder(const std::string& path) override;
     std::string FinalPath(const std::string& path) override;
+    std::optional<DateTime> LastWriteTime(const std::string& path) override;
 };
+
+// The moment minutes later (earlier when negative), across days, months and
+// years.
+DateTime AddMinutes(DateTime t, int minutes);
 
 // The shell's copy, recorded; its copies land on a disk where a test says so.
 class FakeCopier final : public Copier {

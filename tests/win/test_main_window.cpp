@@ -119,15 +119,22 @@ TEST_F(MainWindow, WindowCaptionFrameAndControls)
     GetClientRect(window->Handle(), &client);
     const UINT dpi = DpiOf(window->Handle());
     EXPECT_EQ(client.right, MulDiv(464, dpi, 96));
-    EXPECT_EQ(client.bottom, MulDiv(248, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(280, dpi, 96));
     EXPECT_TRUE(WholeAt(window->Handle(), kMainLayout, dpi));
     EXPECT_EQ(window->rbFolder.Text(), L"日付でフォルダを作成する(&L)");
     EXPECT_EQ(window->btnCancel.Text(), L"キャンセル");
     EXPECT_EQ(window->DateFormat.Count(), 6);
     EXPECT_EQ(window->DateFormat.Item(4), L"yyyy-mm-dd-");
     EXPECT_EQ(window->cmbDateAddPosition.Item(1), L"ファイルの最後");
-    // The tab order runs through the layout's order.
+    EXPECT_EQ(window->Label8.Text(), L"日付の基準(&B)");
+    EXPECT_EQ(window->cmbDateSource.Count(), 2);
+    EXPECT_EQ(window->cmbDateSource.Text(), L"今日");
+    EXPECT_EQ(window->cmbDateSource.Item(1), L"更新日時");
+    // The tab order runs through the layout's order, the date's source
+    // right after the date's place.
     EXPECT_EQ(GetNextDlgTabItem(window->Handle(), window->rbFolder.Handle(), FALSE), window->DateFormat.Handle());
+    EXPECT_EQ(GetNextDlgTabItem(window->Handle(), window->cmbDateAddPosition.Handle(), FALSE),
+              window->cmbDateSource.Handle());
 }
 
 TEST_F(MainWindow, UsageHintHasThreeLinesAndStaysUpSevenAndAHalfSeconds)
@@ -161,6 +168,31 @@ TEST_F(MainWindow, SampleFollowsModeAndPosition)
     EXPECT_EQ(Sample(), L"2004-02-14");
     EXPECT_FALSE(window->cmbDateAddPosition.Enabled());
     EXPECT_EQ(window->cmbDateAddPosition.Text(), L"ファイルの最後");
+}
+
+TEST_F(MainWindow, TheSampleSaysWhenTheDateComesFromEachItem)
+{
+    Open();
+    const struct {
+        bool fileMode;
+        int source;
+        std::wstring sample;
+    } cases[] = {
+        {false, 1, L"2004-02-14（項目の更新日時）"},
+        {true, 1, L"2004-02-14○○報告書（項目の更新日時）"},
+        {true, 0, L"2004-02-14○○報告書"},
+        {false, 0, L"2004-02-14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        Click(c.fileMode ? window->rbFile : window->rbFolder);
+        // As the keyboard picks an entry: the list tells the window.
+        SetFocus(window->cmbDateSource.Handle());
+        SendMessageW(window->cmbDateSource.Handle(), WM_KEYDOWN, c.source == 0 ? VK_UP : VK_DOWN, 1);
+        EXPECT_EQ(window->cmbDateSource.ItemIndex(), c.source);
+        EXPECT_EQ(DateSource, c.source);
+        EXPECT_EQ(Sample(), c.sample);
+    }
 }
 
 TEST_F(MainWindow, ClickOnTheCheckedRadioButtonRunsNothing)
@@ -742,6 +774,24 @@ TEST_F(MainWindow, ThreeDroppedFilesAreCopiedInOrderWithTheControlsState)
     EXPECT_FALSE(Exists(ini));
 }
 
+TEST_F(MainWindow, ADropFollowsTheDateSourceChosenEvenUnsaved)
+{
+    Open();
+    Click(window->rbFile);
+    PickNextEntry(window->cmbDateAddPosition.Handle());
+    const std::wstring item = temp.Wide() + L"report.doc";
+    WriteBytes(item, "r");
+    ASSERT_TRUE(SetLocalWriteTime(item, SYSTEMTIME{2019, 3, 6, 2, 12, 0, 0, 0}));
+    PickNextEntry(window->cmbDateSource.Handle());
+    ASSERT_EQ(window->cmbDateSource.Text(), L"更新日時");
+    DialogAnswerer answerer;
+    SendMessageW(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({item})), 0);
+    EXPECT_TRUE(answerer.Dialogs().empty());
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"report2019-03-02.doc"), "r");
+    EXPECT_FALSE(Exists(temp.Wide() + L"report2004-02-14.doc")) << "dated by the clock";
+    EXPECT_FALSE(Exists(ini));
+}
+
 TEST_F(MainWindow, DroppedNamesOutsideTheCodePageAreDatedAndALookAlikeIsLeftAlone)
 {
     Open();
@@ -837,12 +887,13 @@ TEST_F(MainWindow, CancelLeavesTheSettingsFileAsItWas)
     EXPECT_EQ(ReadBytes(ini), before);
 }
 
-TEST_F(MainWindow, OkWritesAllSevenSettings)
+TEST_F(MainWindow, OkWritesEverySettingTheDateSourceAmongThem)
 {
     WriteBytes(ini, "[Section]\r\nAskOverWrite=0\r\nNormalPosTop=30\r\nNormalPosLeft=60\r\n");
     Open();
     Click(window->rbFile);
     Click(window->chkStayOnTop);
+    PickNextEntry(window->cmbDateSource.Handle());
     const int left = window->Left();
     const int top = window->Top();
     Click(window->btnOk);
@@ -852,6 +903,7 @@ TEST_F(MainWindow, OkWritesAllSevenSettings)
     ReadSettings(system);
     EXPECT_FALSE(HistoryType);
     EXPECT_EQ(DateAddPosition, 0);
+    EXPECT_EQ(DateSource, 1);
     EXPECT_EQ(DateFormat, "yyyy-mm-dd");
     EXPECT_FALSE(AskOverWrite);
     EXPECT_EQ(NormalPosTop, top);
@@ -883,6 +935,10 @@ TEST_F(MainWindow, AltShortcutsPressTheirControls)
     PostKey(GetFocus(), WM_SYSCHAR, L's');
     ProcessQueuedMessages(real.app);
     EXPECT_FALSE(window->chkStayOnTop.Checked());
+    // A label's letter takes the focus to the list it names.
+    PostKey(GetFocus(), WM_SYSCHAR, L'b');
+    ProcessQueuedMessages(real.app);
+    EXPECT_EQ(GetFocus(), window->cmbDateSource.Handle());
 }
 
 TEST_F(MainWindow, ArrowKeysMoveBetweenTheRadioButtonsAndSelect)
@@ -1000,6 +1056,7 @@ TEST_F(MainWindow, TheDefaultFrameFollowsTheFocusAroundTheTabOrder)
         const TButton& framed;
     } steps[] = {
         {window->rbFolder, window->btnOk},   {window->DateFormat, window->btnOk},
+        {window->cmbDateSource, window->btnOk},
         {window->chkStayOnTop, window->btnOk}, {window->btnOption, window->btnOption},
         {window->btnOk, window->btnOk},       {window->btnCancel, window->btnCancel},
         {window->rbFolder, window->btnOk},
@@ -1027,7 +1084,8 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonHoweverItGotTheFocusAndAgainAfter
         std::function<Steps(TTomelo&)> steps;
     } roads[] = {
         {"tab", [&](TTomelo&) { return Steps{key(WM_KEYDOWN, VK_TAB), key(WM_KEYDOWN, VK_TAB),
-                                             key(WM_KEYDOWN, VK_TAB), key(WM_KEYDOWN, VK_RETURN)}; }},
+                                             key(WM_KEYDOWN, VK_TAB), key(WM_KEYDOWN, VK_TAB),
+                                             key(WM_KEYDOWN, VK_RETURN)}; }},
         {"alt shortcut", [&](TTomelo&) { return Steps{key(WM_SYSCHAR, L'o')}; }},
         {"click", [](TTomelo& w) {
              return Steps{[&w] {
@@ -1382,7 +1440,7 @@ TEST_F(MainWindow, ADpiChangeRepaintsTheWindowAndEveryControl)
 TEST_F(MainWindow, AnswersTheDpiScaledSizeWithTheLayoutsSizeAtThatDpi)
 {
     Open();
-    ExpectDpiScaledSizes(window->Handle(), {{96, 464, 248}, {120, 580, 310}, {144, 696, 372}, {192, 928, 496}});
+    ExpectDpiScaledSizes(window->Handle(), {{96, 464, 280}, {120, 580, 350}, {144, 696, 420}, {192, 928, 560}});
 }
 
 // Windows' suggestion is where the window goes, in one move: a resize
@@ -1393,7 +1451,7 @@ TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPla
     Open();
     for (const UINT dpi : {144u, 192u, 120u, 96u}) {
         SCOPED_TRACE(dpi);
-        const SIZE size = FramedSize(window->Handle(), MulDiv(464, dpi, 96), MulDiv(248, dpi, 96), dpi);
+        const SIZE size = FramedSize(window->Handle(), MulDiv(464, dpi, 96), MulDiv(280, dpi, 96), dpi);
         // Somewhere else each time: a move that moves nothing sends nothing.
         const int left = static_cast<int>(dpi);
         const int top = static_cast<int>(dpi) / 2;
@@ -1414,7 +1472,7 @@ TEST_F(MainWindow, ADpiChangeIsOneMoveToTheSuggestedRectangleWithEveryControlPla
         if (DpiOf(window->Handle()) == dpi) {
             GetClientRect(window->Handle(), &r);
             EXPECT_EQ(r.right, MulDiv(464, dpi, 96));
-            EXPECT_EQ(r.bottom, MulDiv(248, dpi, 96));
+            EXPECT_EQ(r.bottom, MulDiv(280, dpi, 96));
         }
         EXPECT_EQ(MisplacedFor(window->Handle(), kMainLayout, dpi), L"");
     }

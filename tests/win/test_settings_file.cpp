@@ -80,7 +80,7 @@ TEST_F(SettingsFile, MissingFileGivesStartValuesAndIsNotCreated)
     EXPECT_FALSE(Exists(ini));
 }
 
-TEST_F(SettingsFile, WriteMakesTheSectionWithSevenKeysInOrder)
+TEST_F(SettingsFile, WriteMakesTheSectionWithEveryKeyInOrderTheDateSourceLast)
 {
     NormalPosTop = 120;
     NormalPosLeft = 300;
@@ -88,7 +88,7 @@ TEST_F(SettingsFile, WriteMakesTheSectionWithSevenKeysInOrder)
     const std::vector<Line> lines = ParseIni(ReadBytes(ini));
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"HistoryType", "1"},  {"DateAddPosition", "0"}, {"DateFormat", "yyyy-mm-dd"}, {"AskOverWrite", "1"},
-        {"NormalPosTop", "120"}, {"NormalPosLeft", "300"}, {"StayOnTop", "1"}};
+        {"NormalPosTop", "120"}, {"NormalPosLeft", "300"}, {"StayOnTop", "1"}, {"DateSource", "0"}};
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].section, "Section");
@@ -267,8 +267,9 @@ TEST_F(SettingsFile, OtherSectionsAndKeysSurviveAndKeysKeepTheirLines)
     const std::vector<Line> lines = ParseIni(ReadBytes(ini));
     EXPECT_EQ(KeysOf(lines, "Other"), std::vector<std::string>{"a"});
     EXPECT_EQ(KeysOf(lines, "Last"), std::vector<std::string>{"b"});
-    const std::vector<std::string> section = {"StayOnTop",  "Extra",        "HistoryType",   "DateAddPosition",
-                                              "DateFormat", "AskOverWrite", "NormalPosTop", "NormalPosLeft"};
+    const std::vector<std::string> section = {"StayOnTop",    "Extra",        "HistoryType",   "DateAddPosition",
+                                              "DateFormat",   "AskOverWrite", "NormalPosTop", "NormalPosLeft",
+                                              "DateSource"};
     EXPECT_EQ(KeysOf(lines, "Section"), section);
     std::map<std::string, std::string> values;
     for (const Line& l : lines)
@@ -304,7 +305,7 @@ TEST_F(SettingsFile, OkRewritesAFileSavedAsUtf8InTheCodePageInOneStep)
     WriteSettings(real.system);
     EXPECT_EQ(ReadBytes(ini), "; \x93\xFA\x95\x74\x82\xCC\x90\xDD\x92\xE8\r\n[Section]\r\nDateFormat=yy'\x94\x4E'\r\n"
                               "Extra=\x8C\x8E\r\nHistoryType=1\r\nDateAddPosition=0\r\nAskOverWrite=1\r\nNormalPosTop=0\r\n"
-                              "NormalPosLeft=0\r\nStayOnTop=1\r\n\r\n[Other]\r\na=\x93\xFA\r\n");
+                              "NormalPosLeft=0\r\nStayOnTop=1\r\nDateSource=0\r\n\r\n[Other]\r\na=\x93\xFA\r\n");
     EXPECT_FALSE(Exists(ini + L".new"));
     // The profile service reads it from now on.
     ResetSettings();

@@ -489,6 +489,62 @@ TEST_F(TomeloExe, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoIt)
     }
 }
 
+// Each item's copy carries its own last write, never the day of the run.
+TEST_F(TomeloExe, WithTheItemsOwnDateEachCopyIsDatedByItsLastWriteInEveryMode)
+{
+    const SYSTEMTIME saved{2019, 3, 6, 2, 12, 0, 0, 0};      // 2019-03-02, noon
+    const SYSTEMTIME deeper{2020, 5, 3, 6, 9, 30, 0, 0};    // 2020-05-06, deep in proj
+    const std::wstring report = MakeFile(L"report.doc");
+    const std::wstring proj = temp.Wide() + L"proj";
+    CreateDirectoryW(proj.c_str(), nullptr);
+    CreateDirectoryW((proj + L"\\sub").c_str(), nullptr);
+    WriteBytes(proj + L"\\a.txt", "a");
+    WriteBytes(proj + L"\\sub\\deep.txt", "deep");
+    // Set once everything is written, which moves a folder's own time on.
+    ASSERT_TRUE(SetLocalWriteTime(proj + L"\\sub\\deep.txt", deeper));
+    for (const std::wstring& path : {report, proj + L"\\a.txt", proj + L"\\sub", proj})
+        ASSERT_TRUE(SetLocalWriteTime(path, saved)) << WideToUtf8(path);
+
+    const struct {
+        const char* settings;
+        const wchar_t* reportCopy;
+        const wchar_t* projCopy;
+    } modes[] = {
+        {"HistoryType=1\r\nDateFormat=yyyy-mm-dd\r\nDateSource=1\r\n", L"2019-03-02\\report.doc",
+         L"2020-05-06\\proj"},
+        {"HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=_yyyymmdd\r\nDateSource=1\r\n",
+         L"report_20190302.doc", L"proj_20200506"},
+        {"HistoryType=0\r\nDateAddPosition=0\r\nDateFormat=yymmdd_\r\nDateSource=1\r\n", L"190302_report.doc",
+         L"200506_proj"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.settings);
+        Settings(mode.settings);
+        Run(Quote(report) + L" " + Quote(proj));
+        EXPECT_EQ(ReadBytes(temp.Wide() + mode.reportCopy), "report.doc");
+        EXPECT_EQ(ReadBytes(temp.Wide() + mode.projCopy + L"\\sub\\deep.txt"), "deep");
+    }
+}
+
+// A copy keeps its original's last write, so the unchanged item meets its
+// own copy again: the shell asks, and no second generation is made.
+TEST_F(TomeloExe, TheSameUnchangedItemHandedOverTwiceMakesOneCopy)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=_yyyymmdd\r\nDateSource=1\r\n");
+    const std::wstring report = MakeFile(L"report.doc");
+    ASSERT_TRUE(SetLocalWriteTime(report, SYSTEMTIME{2019, 3, 6, 2, 12, 0, 0, 0}));
+    const ChildRun first = RunAnswering(app, Quote(report), temp.Wide(), IDCANCEL);
+    EXPECT_TRUE(first.dialogs.empty()) << Describe(first.dialogs);
+    const ChildRun second = RunAnswering(app, Quote(report), temp.Wide(), IDYES);
+    EXPECT_FALSE(second.dialogs.empty()) << "the shell asked nothing";
+    std::set<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Wide()))
+        if (entry.is_regular_file())
+            names.insert(entry.path().filename().wstring());
+    EXPECT_EQ(names, (std::set<std::wstring>{L"report.doc", L"report_20190302.doc"}));
+    EXPECT_EQ(ReadBytes(temp.Wide() + L"report_20190302.doc"), "report.doc");
+}
+
 TEST_F(TomeloExe, APatternEndingInADotTakesOnlyNamesWithoutAnExtension)
 {
     Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
