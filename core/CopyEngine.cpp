@@ -21,10 +21,10 @@ std::string NameList(const std::string& path)
 // Tells the user and gives true when the copy cannot be made, for a link
 // that would make it endless or a path that is too long; then nothing at
 // all is made for the item.
-bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
-                      const std::string& destination, const System& sys)
+bool RefusedByMeasure(const std::string& source, bool sourceIsFolder, const CopyPlan& plan, const System& sys)
 {
-    const CopyObstacle obstacle = ObstacleToCopy(source, sourceIsFolder, folderToMake, destination, sys);
+    const CopyObstacle obstacle =
+        ObstacleToCopy(source, sourceIsFolder, plan.dateFolder, plan.destination, sys, plan.walked.get());
     switch (obstacle.kind) {
     case CopyObstacle::Kind::None: return false;
     case CopyObstacle::Kind::LinkAboveItem: WarnNaming(sys.reporter, kLinkLoopSentence, obstacle.path); break;
@@ -61,7 +61,7 @@ ItemOutcome ProcessItem(const std::string& path, const CopyPlan& plan, const Sys
     const std::uint32_t attributes = sys.files.FileAttributes(path);
     const bool exists = attributes != kInvalidFileAttributes;
     const bool isFolder = exists && (attributes & kFileAttributeDirectory) != 0;
-    if (RefusedByMeasure(path, isFolder, plan.dateFolder, plan.destination, sys))
+    if (RefusedByMeasure(path, isFolder, plan, sys))
         return ItemOutcome::GoOn;
     ShellResult result;
     if (!plan.dateFolder.empty()) {

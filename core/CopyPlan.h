@@ -3,10 +3,13 @@
 // and the moment alone: the copy, the meetings and the wildcards' view of
 // today's copies all ask this, so that they never disagree. Whether the
 // folders exist is asked of the disk when the copy is made, never here.
+#include <memory>
 #include <string>
 
 #include "DatingRule.h"
 #include "System.h"
+
+class WalkedFolder;
 
 struct CopyPlan {
     // The copy's path: the date folder's entry of the item's name, or the
@@ -21,6 +24,10 @@ struct CopyPlan {
     // Why no copy can be made, as the message that says so; empty when the
     // copy may be tried.
     std::string refusal;
+
+    // A folder's walk made to date it by its own time: the copy's measure
+    // takes it rather than walking again.
+    std::shared_ptr<const WalkedFolder> walked = nullptr;
 
     bool Refused() const { return !refusal.empty(); }
 };

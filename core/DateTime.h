@@ -1,6 +1,8 @@
 #pragma once
+#include <compare>
 
-// A local date and time as the system clock gives it.
+// A local date and time as the system clock gives it; its fields, from the
+// year down, order moments as time does.
 struct DateTime {
     int year = 1899;
     int month = 12;   // 1..12
@@ -9,6 +11,8 @@ struct DateTime {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+
+    friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
 
 // 1 = Sunday .. 7 = Saturday, for the proleptic Gregorian calendar.

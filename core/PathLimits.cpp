@@ -42,37 +42,42 @@ bool LeadsAtOrAbove(const std::string& target, const std::string& folder)
     return f.starts_with(a) && (f.size() == a.size() || f[a.size()] == '\\');
 }
 
+} // namespace
+
 // The tree of a folder item as the shell's copy walks it: depth first,
 // every link to a folder followed. It stops at the first link that would
-// make the copy endless, and keeps the first path too long on the way.
+// make the copy endless, and notes on the way what any destination needs
+// to know of the paths' lengths.
 class CopyWalk {
 public:
-    CopyWalk(const std::string& item, const System& sys) : sys_(sys) { stretches_.push_back({item, {}, {}}); }
+    CopyWalk(const std::string& item, bool withTimes, const System& sys)
+        : withTimes_(withTimes), sys_(sys)
+    {
+        stretches_.push_back({item, {}, {}});
+    }
 
-    void Walk(const std::string& from, const std::string& to)
+    void Walk(const std::string& from, const std::string& below)
     {
         sys_.copier.WhileMeasuring();
         sys_.files.ListFolder(from, [&](const FolderEntry& entry) {
             // Inside a folder too: one of many entries, or a slow share, must
             // not keep the windows from answering.
             sys_.copier.WhileMeasuring();
-            Visit(entry, from, to);
-            return loop.kind == CopyObstacle::Kind::None;
+            Visit(entry, from, below);
+            return found.loop.kind == CopyObstacle::Kind::None;
         });
     }
 
-    CopyObstacle loop;     // the first link that makes the copy endless
-    std::string tooLong;   // the first path too long
+    WalkedFolder found;
 
 private:
-    void Visit(const FolderEntry& entry, const std::string& from, const std::string& to)
+    void Visit(const FolderEntry& entry, const std::string& from, const std::string& below)
     {
         const std::string fromEntry = from + "\\" + entry.name;
-        const std::string toEntry = to + "\\" + entry.name;
-        if (tooLong.empty()) {
-            if (const std::string* end = TooLongEnd(fromEntry, toEntry, entry.isFolder))
-                tooLong = *end;
-        }
+        const std::string belowEntry = below + "\\" + entry.name;
+        Note(fromEntry, belowEntry, entry.isFolder);
+        if (withTimes_)
+            NoteTime(fromEntry);
         if (!entry.isFolder)
             return;
         if (entry.isLink) {
@@ -83,7 +88,7 @@ private:
                 // deny listing through them, and the copy reports that one
                 // entry. Asked of loops alone, so nothing else costs more.
                 if (sys_.files.CanReadFolder(fromEntry))
-                    loop = CopyObstacle{kind, fromEntry};
+                    found.loop = CopyObstacle{kind, fromEntry};
                 return;
             }
             // A folder that two links lead to is copied twice, and ends
@@ -98,9 +103,31 @@ private:
             return;
         if (entry.isLink)
             stretches_.push_back({fromEntry, entry.target, from});
-        Walk(fromEntry, toEntry);
+        Walk(fromEntry, belowEntry);
         if (entry.isLink)
             stretches_.pop_back();
+    }
+
+    // The copy's end of an entry is the destination and its path below the
+    // item: how near that comes to its limit is all a destination needs.
+    void Note(const std::string& fromEntry, const std::string& belowEntry, bool isFolder)
+    {
+        const std::size_t at = visited_++;
+        if (found.fromTooLong_.empty() && AtLeast(fromEntry, isFolder ? kMaxListedFolderUnits : kMaxPathUnits)) {
+            found.fromTooLong_ = fromEntry;
+            found.fromTooLongAt_ = at;
+        }
+        const std::ptrdiff_t overLimit = static_cast<std::ptrdiff_t>(Utf16Length(belowEntry)) -
+                                         static_cast<std::ptrdiff_t>(isFolder ? kMaxFolderPathUnits : kMaxPathUnits);
+        if (found.nearest_.empty() || overLimit > found.nearest_.back().overLimit)
+            found.nearest_.push_back({at, overLimit, belowEntry});
+    }
+
+    void NoteTime(const std::string& path)
+    {
+        const std::optional<DateTime> written = sys_.files.LastWriteTime(path);
+        if (written && (!found.newest || *found.newest < *written))
+            found.newest = written;
     }
 
     // A part of the walk reached by ordinary folders from its start (the
@@ -140,15 +167,38 @@ private:
         return CopyObstacle::Kind::None;
     }
 
+    bool withTimes_;
     const System& sys_;
+    std::size_t visited_ = 0;
     std::vector<Stretch> stretches_;
     std::set<std::string> walked_;   // folded final paths of the links' folders
 };
 
-} // namespace
+
+std::string WalkedFolder::TooLongFor(const std::string& destination) const
+{
+    const auto units = static_cast<std::ptrdiff_t>(Utf16Length(destination));
+    for (const Nearest& entry : nearest_) {
+        // Of one entry, the copy's end is said first.
+        if (entry.at > fromTooLongAt_)
+            break;
+        if (entry.overLimit + units >= 0)
+            return destination + entry.below;
+    }
+    return fromTooLong_;
+}
+
+WalkedFolder WalkFolder(const std::string& item, bool withTimes, const System& sys)
+{
+    CopyWalk walk(item, withTimes, sys);
+    if (!AtLeast(item, kMaxListedFolderUnits))
+        walk.Walk(item, "");
+    sys.copier.MeasuringDone();
+    return std::move(walk.found);
+}
 
 CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
-                            const std::string& destination, const System& sys)
+                            const std::string& destination, const System& sys, const WalkedFolder* walked)
 {
     std::string tooLong;
     // A dated name within the path's limit may yet be more than a name holds.
@@ -163,13 +213,13 @@ CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, cons
     // Walked whenever it can be listed: an endless copy is the thing to say,
     // whatever else is too long.
     if (sourceIsFolder && !AtLeast(source, kMaxListedFolderUnits)) {
-        CopyWalk walk(source, sys);
-        walk.Walk(source, destination);
-        sys.copier.MeasuringDone();
-        if (walk.loop.kind != CopyObstacle::Kind::None)
-            return walk.loop;
+        std::optional<WalkedFolder> walkedNow;
+        if (!walked)
+            walked = &walkedNow.emplace(WalkFolder(source, false, sys));
+        if (walked->loop.kind != CopyObstacle::Kind::None)
+            return walked->loop;
         if (tooLong.empty())
-            tooLong = walk.tooLong;
+            tooLong = walked->TooLongFor(destination);
     }
     if (tooLong.empty())
         return {};

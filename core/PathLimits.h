@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "DateTime.h"
 #include "System.h"
 
 // What the shell's copy can take, in UTF-16 units: a path of MAX_PATH units
@@ -34,6 +37,44 @@ struct CopyObstacle {
     std::string path;   // the link, as the copy would reach it, or the path
 };
 
+// One walk of a folder item's tree as the shell's copy walks it: depth
+// first, links to folders followed (each folder that links lead to walked
+// once), to the first link that would make the copy endless. What it finds
+// holds for any destination, so that one walk serves both the item's date
+// and the measure of its copy.
+class WalkedFolder {
+public:
+    // The first link that makes the copy endless; Kind::None where none.
+    CopyObstacle loop;
+    // The newest last-write time of everything walked, where asked for and
+    // any could be read.
+    std::optional<DateTime> newest;
+
+    // The first path of the walk too long for a copy to destination, at
+    // either end; empty where none is.
+    std::string TooLongFor(const std::string& destination) const;
+
+private:
+    friend class CopyWalk;
+    // The first source path too long, and its place in the walk.
+    std::string fromTooLong_;
+    std::size_t fromTooLongAt_ = static_cast<std::size_t>(-1);
+    // An entry's path below the item, and how far its copy's path would
+    // fall short of its limit (negative) for an empty destination. Only the
+    // entries that come nearer than all before are kept: the first to go
+    // over for a destination is always one of them.
+    struct Nearest {
+        std::size_t at;
+        std::ptrdiff_t overLimit;
+        std::string below;
+    };
+    std::vector<Nearest> nearest_;
+};
+
+// Walks the folder item; with times, each entry's last-write time too. A
+// folder whose search pattern would be too long to list is not walked.
+WalkedFolder WalkFolder(const std::string& item, bool withTimes, const System& sys);
+
 // What stands in the way of a copy from source to destination. A link that
 // makes the copy endless comes first: the first one met, the tree being
 // walked depth first as the shell's copy walks it, links followed (each
@@ -43,6 +84,8 @@ struct CopyObstacle {
 // this order: the dated name (the destination's last component), the
 // source, the folder that the copy needs made (none when empty), the
 // destination, and, where the source is a folder, every folder that the
-// copy makes and every path inside it, at either end, depth first.
+// copy makes and every path inside it, at either end, depth first. A
+// folder's walk made already (walked) is taken as it is; without one the
+// folder is walked now.
 CopyObstacle ObstacleToCopy(const std::string& source, bool sourceIsFolder, const std::string& folderToMake,
-                            const std::string& destination, const System& sys);
+                            const std::string& destination, const System& sys, const WalkedFolder* walked = nullptr);

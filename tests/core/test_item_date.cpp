@@ -122,6 +122,22 @@ TEST_F(ItemDateTest, AFolderIsDatedByTheNewestEntryDeepInside)
     EXPECT_EQ(To(), "C:\\work\\2021-07-09");
 }
 
+TEST_F(ItemDateTest, AFolderIsWalkedOnceForItsDateAndTheMeasureOfItsCopy)
+{
+    fake.files.folders = {"C:\\work\\proj", "C:\\work\\proj\\a"};
+    fake.files.listings["C:\\work\\proj"] = {{"a", true}, {"old.txt", false}};
+    fake.files.listings["C:\\work\\proj\\a"] = {{"new.txt", false}};
+    fake.files.writeTimesUtc = {{"C:\\work\\proj", DateTime{2020, 1, 1}},
+                                {"C:\\work\\proj\\a\\new.txt", DateTime{2021, 7, 9}}};
+    FakeFileNames names;
+    const bool stop = false;
+    DateItems({"C:\\work\\proj"}, Rule(DateBasis::Modified, true, DatePlace::Start, "yyyy-mm-dd"), fake.system,
+              names, stop);
+    ASSERT_EQ(fake.copier.requests.size(), 1u);
+    EXPECT_EQ(To(), "C:\\work\\2021-07-09");
+    EXPECT_EQ(fake.files.listed, (std::vector<std::string>{"C:\\work\\proj", "C:\\work\\proj\\a"}));
+}
+
 TEST_F(ItemDateTest, AnItemWhoseTimeCannotBeReadOrShownIsRefusedAndNothingIsMade)
 {
     struct Case {

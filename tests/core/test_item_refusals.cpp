@@ -127,3 +127,51 @@ TEST_F(Refusals, AFolderThatCannotBeListedIsTooLong)
 
 } // namespace
 
+
+namespace {
+
+// A walk made once serves a copy to any destination: for each length of
+// destination, the path said too long is the first of the walk's order
+// whose copy reaches its limit (260 for a file, 248 for a folder).
+TEST(WalkedFolder, NamesTheFirstPathTooLongForEveryDestination)
+{
+    FakeSystem fake;
+    const std::string item = "C:\\" + std::string(120, 'i');
+    fake.files.folders = {item, item + "\\" + std::string(20, 'b'), item + "\\" + std::string(50, 'e'),
+                          item + "\\" + std::string(50, 'e') + "\\fffff"};
+    fake.files.listings[item] = {{std::string(30, 'a'), false},
+                                 {std::string(20, 'b'), true},
+                                 {std::string(70, 'd'), false},
+                                 {std::string(50, 'e'), true}};
+    fake.files.listings[item + "\\" + std::string(20, 'b')] = {{std::string(60, 'c'), false}};
+    fake.files.listings[item + "\\" + std::string(50, 'e')] = {{"fffff", true}};
+    // The copy's paths below the item, in the order the copy walks them.
+    const struct {
+        std::string below;
+        bool isFolder;
+    } walked[] = {
+        {"\\" + std::string(30, 'a'), false},
+        {"\\" + std::string(20, 'b'), true},
+        {"\\" + std::string(20, 'b') + "\\" + std::string(60, 'c'), false},
+        {"\\" + std::string(70, 'd'), false},
+        {"\\" + std::string(50, 'e'), true},
+        {"\\" + std::string(50, 'e') + "\\fffff", true},
+    };
+    const WalkedFolder once = WalkFolder(item, false, fake.system);
+    for (std::size_t length = 150; length < 248; ++length) {
+        const std::string destination = "D:\\" + std::string(length - 3, 'x');
+        std::string expected;
+        for (const auto& each : walked) {
+            if (destination.size() + each.below.size() >= (each.isFolder ? 248u : 260u)) {
+                expected = destination + each.below;
+                break;
+            }
+        }
+        const CopyObstacle shared = ObstacleToCopy(item, true, "", destination, fake.system, &once);
+        EXPECT_EQ(shared.path, expected) << length;
+        EXPECT_EQ(shared.kind, expected.empty() ? CopyObstacle::Kind::None : CopyObstacle::Kind::TooLong) << length;
+        EXPECT_EQ(ObstacleToCopy(item, true, "", destination, fake.system).path, expected) << length;
+    }
+}
+
+} // namespace
