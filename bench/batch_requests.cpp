@@ -39,7 +39,10 @@ RequestTimes times;
 
 class BenchFiles final : public ForwardingFileSystem {
 public:
-    BenchFiles(FileSystem& inner, bool attributes) : ForwardingFileSystem(inner), attributes_(attributes) {}
+    BenchFiles(FileSystem& inner, bool attributes, bool copies)
+        : ForwardingFileSystem(inner), attributes_(attributes), copies_(copies)
+    {
+    }
     std::uint32_t FileAttributes(const std::string& path) override
     {
         const bool dateFolder = ExtractFileName(path) == kDateFolder;
@@ -57,9 +60,16 @@ public:
         times.Add("make-folder", since);
         return made;
     }
+    // Without copies the date folder stays empty: kept, it shows the
+    // launcher that the batch ran to its end.
+    bool RemoveEmptyFolder(const std::string& path) override
+    {
+        return copies_ && ForwardingFileSystem::RemoveEmptyFolder(path);
+    }
 
 private:
     bool attributes_;
+    bool copies_;
 };
 
 class BenchCopier final : public ForwardingCopier {
@@ -132,7 +142,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     const HWND hidden = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     WinSystem machine(out == "owner" ? hidden : application.Handle(), application.ExeName());
     const System& sys = machine.Get();
-    BenchFiles files(sys.files, out != "attributes");
+    BenchFiles files(sys.files, out != "attributes", out != "copy");
     BenchCopier copier(sys.copier, out != "copy");
     BenchFinder finder(out != "long-names");
     TimedClock everyRead;
