@@ -134,7 +134,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     }
     // What the window shows at start: the lists' entries, the mode and the
     // stay-on-top box checked, the stored format in its box, the position
-    // list at its first entry and disabled in folder mode, today's sample.
+    // list at its first entry and disabled in folder mode, the date's source
+    // at today, today's sample.
     for (const ControlLayout& c : kMainControls)
         for (const wchar_t* entry : c.entries)
             SendDlgItemMessageW(form, c.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
@@ -143,6 +144,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     SetDlgItemTextW(form, kDateFormat, ValueOf(section, L"DateFormat").c_str());
     SendDlgItemMessageW(form, kCmbDateAddPosition, CB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(form, kCmbDateAddPosition), FALSE);
+    SendDlgItemMessageW(form, kCmbDateSource, CB_SETCURSEL, 0, 0);
     wchar_t sample[64];
     GetDateFormatW(LOCALE_USER_DEFAULT, 0, nullptr, L"yyyy'-'MM'-'dd", sample, 64);
     SetDlgItemTextW(form, kDateSample, sample);
