@@ -49,7 +49,12 @@ CopyPlan PlanCopy(const std::string& path, const DatingRule& rule, const DateCon
     return plan;
 }
 
+bool NamesItsOwnCopy(const CopyPlan& plan, bool isFolder, const DatingRule& rule)
+{
+    return plan.namedAsItsCopy && (isFolder || !rule.dateFolder);
+}
+
 bool IsTodaysCopy(const std::string& path, bool isFolder, const DatingRule& rule, const DateContext& ctx)
 {
-    return PlanCopy(path, rule, ctx).namedAsItsCopy && (isFolder || !rule.dateFolder);
+    return NamesItsOwnCopy(PlanCopy(path, rule, ctx), isFolder, rule);
 }

@@ -35,6 +35,10 @@ struct CopyPlan {
 // The plan of the item at path (a full path in its long form).
 CopyPlan PlanCopy(const std::string& path, const DatingRule& rule, const DateContext& ctx);
 
+// Whether the item is the copy that its plan names: in folder mode a folder
+// of the date folder's name, else an item whose dated name is its own.
+bool NamesItsOwnCopy(const CopyPlan& plan, bool isFolder, const DatingRule& rule);
+
 // Whether the item is one that its own dating makes today: today's date
 // folder, or an item whose dated name is its own.
 bool IsTodaysCopy(const std::string& path, bool isFolder, const DatingRule& rule, const DateContext& ctx);

@@ -4,7 +4,6 @@
 #include <map>
 #include <string_view>
 
-#include "CopyPlan.h"
 #include "DateShape.h"
 #include "DatedNames.h"
 #include "PathParts.h"

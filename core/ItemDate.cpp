@@ -51,11 +51,6 @@ ItemMoment ShowableMoment(const std::string& path, const DatingRule& rule, const
 
 } // namespace
 
-std::optional<DateTime> NewestWriteTime(const std::string& path, const System& sys)
-{
-    return MomentOf(path, sys).moment;
-}
-
 CopyPlan PlanItemCopy(const std::string& path, const DatingRule& rule, const System& sys)
 {
     // Planned with today first: a root or a name the copy cannot take is
@@ -77,11 +72,6 @@ CopyPlan PlanItemCopy(const std::string& path, const DatingRule& rule, const Sys
 
 bool IsItsOwnCopy(const std::string& path, bool isFolder, const DatingRule& rule, const System& sys)
 {
-    if (rule.source == DateBasis::Today)
-        return IsTodaysCopy(path, isFolder, rule, sys);
-    const std::optional<DateTime> moment = ShowableMoment(path, rule, sys).moment;
-    if (!moment)
-        return false;
-    const FixedClock clock(*moment);
-    return IsTodaysCopy(path, isFolder, rule, DateContext{clock, sys.formatSettings});
+    // Asked of the plan that the copy would follow, so the two never differ.
+    return NamesItsOwnCopy(PlanItemCopy(path, rule, sys), isFolder, rule);
 }

@@ -2,21 +2,16 @@
 // The date of one item's copy under the rule's source: the batch's moment,
 // or the item's own last write. The plan, the meetings and the wildcards
 // ask here, so that an item is dated the same everywhere.
-#include <optional>
 #include <string>
 
 #include "CopyPlan.h"
-#include "DateTime.h"
 #include "DatingRule.h"
 #include "System.h"
 
-// The newest last-write time of the item and, for a folder, of everything
-// its copy would take (links to folders followed, each folder once), one
-// walk; nothing when the item's own time cannot be read.
-std::optional<DateTime> NewestWriteTime(const std::string& path, const System& sys);
-
 // The plan of the item's copy dated by the rule's source. With the item's
-// time, an item whose time cannot be read, or that the pattern cannot show
+// time (of a folder, the newest of everything its copy takes, found by the
+// walk that the plan carries to the copy's measure), an item whose time
+// cannot be read, or that the pattern cannot show
 // (a date before the first era with an era's name), is refused.
 CopyPlan PlanItemCopy(const std::string& path, const DatingRule& rule, const System& sys);
 

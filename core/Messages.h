@@ -91,7 +91,7 @@ struct Meeting {
 std::string MeetingMessage(const std::vector<Meeting>& meetings);
 
 // The named items of a batch left out as earlier copies of others beside
-// them, or as today's date folder; then each item's name.
+// them, or as their own date folder; then each item's name.
 inline constexpr char kEarlierCopiesSentence[] =
     "次の項目は以前のコピーと同じ形の名前のため、コピーを作成しませんでした。";
 // The items that a batch which stopped before its end did not come to.

@@ -14,13 +14,18 @@ bool AtLeast(const std::string& path, std::size_t units)
     return Utf16Length(path) >= units;
 }
 
-// A path of the copy, too long for what the copy does with it: read or
-// write a file, or list a folder and make its copy.
+// How long a path of the copy may not be, for what the copy does with it:
+// at the source read a file or list a folder, at the copy write a file or
+// make a folder.
+std::size_t SourceLimit(bool isFolder) { return isFolder ? kMaxListedFolderUnits : kMaxPathUnits; }
+std::size_t CopyLimit(bool isFolder) { return isFolder ? kMaxFolderPathUnits : kMaxPathUnits; }
+
+// A path of the copy, too long for what the copy does with it.
 const std::string* TooLongEnd(const std::string& from, const std::string& to, bool isFolder)
 {
-    if (AtLeast(to, isFolder ? kMaxFolderPathUnits : kMaxPathUnits))
+    if (AtLeast(to, CopyLimit(isFolder)))
         return &to;
-    if (AtLeast(from, isFolder ? kMaxListedFolderUnits : kMaxPathUnits))
+    if (AtLeast(from, SourceLimit(isFolder)))
         return &from;
     return nullptr;
 }
@@ -113,12 +118,12 @@ private:
     void Note(const std::string& fromEntry, const std::string& belowEntry, bool isFolder)
     {
         const std::size_t at = visited_++;
-        if (found.fromTooLong_.empty() && AtLeast(fromEntry, isFolder ? kMaxListedFolderUnits : kMaxPathUnits)) {
+        if (found.fromTooLong_.empty() && AtLeast(fromEntry, SourceLimit(isFolder))) {
             found.fromTooLong_ = fromEntry;
             found.fromTooLongAt_ = at;
         }
         const std::ptrdiff_t overLimit = static_cast<std::ptrdiff_t>(Utf16Length(belowEntry)) -
-                                         static_cast<std::ptrdiff_t>(isFolder ? kMaxFolderPathUnits : kMaxPathUnits);
+                                         static_cast<std::ptrdiff_t>(CopyLimit(isFolder));
         if (found.nearest_.empty() || overLimit > found.nearest_.back().overLimit)
             found.nearest_.push_back({at, overLimit, belowEntry});
     }
@@ -173,7 +178,6 @@ private:
     std::vector<Stretch> stretches_;
     std::set<std::string> walked_;   // folded final paths of the links' folders
 };
-
 
 std::string WalkedFolder::TooLongFor(const std::string& destination) const
 {

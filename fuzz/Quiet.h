@@ -1,16 +1,31 @@
 #pragma once
-// A copy, a user and a settings file that targets hand to a System but
-// never expect to be asked: a copy fails, a message goes nowhere, every
-// setting is its start value.
+// A disk, a copy, a user and a settings file that targets hand to a System
+// but never expect to be asked: nothing is on the disk but a last-write
+// time for every item (none unless set), a copy fails, a message goes
+// nowhere, every setting is its start value.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "Copier.h"
+#include "DateTime.h"
+#include "FileSystem.h"
 #include "ProfileService.h"
 #include "Reporter.h"
 
 namespace fuzz {
+
+class NoFiles final : public FileSystem {
+public:
+    std::optional<DateTime> written;
+    std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
+    bool MakeDirectory(const std::string&) override { return false; }
+    bool RemoveEmptyFolder(const std::string&) override { return false; }
+    void ListFolder(const std::string&, const EntryVisitor&) override {}
+    bool CanReadFolder(const std::string&) override { return true; }
+    std::string FinalPath(const std::string&) override { return {}; }
+    std::optional<DateTime> LastWriteTime(const std::string&) override { return written; }
+};
 
 class NoCopier final : public Copier {
 public:

@@ -44,21 +44,6 @@ public:
     int ExplorerOrder(std::string_view a, std::string_view b) const override { return a.compare(b); }
 };
 
-// A disk where every item has one last-write time, or none, and is
-// nothing that can be listed; the copy, the user and the settings are never
-// asked.
-class OneTimeFiles final : public FileSystem {
-public:
-    std::optional<DateTime> written;
-    std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
-    bool MakeDirectory(const std::string&) override { return false; }
-    bool RemoveEmptyFolder(const std::string&) override { return false; }
-    void ListFolder(const std::string&, const EntryVisitor&) override {}
-    bool CanReadFolder(const std::string&) override { return true; }
-    std::string FinalPath(const std::string&) override { return {}; }
-    std::optional<DateTime> LastWriteTime(const std::string&) override { return written; }
-};
-
 bool SamePlan(const CopyPlan& a, const CopyPlan& b)
 {
     return a.destination == b.destination && a.dateFolder == b.dateFolder && a.refusal == b.refusal &&
@@ -70,7 +55,7 @@ bool SamePlan(const CopyPlan& a, const CopyPlan& b)
 void CheckItemsOwnDate(const std::string& path, DatingRule rule, const DateContext& today,
                        const std::optional<DateTime>& written)
 {
-    OneTimeFiles files;
+    fuzz::NoFiles files;
     files.written = written;
     fuzz::NoCopier copier;
     fuzz::NoReporter reporter;

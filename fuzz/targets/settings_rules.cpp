@@ -102,18 +102,6 @@ public:
     }
 };
 
-// The settings ask nothing of the disk, the copy or the user.
-class NoFiles final : public FileSystem {
-public:
-    std::uint32_t FileAttributes(const std::string&) override { return kInvalidFileAttributes; }
-    bool MakeDirectory(const std::string&) override { return false; }
-    void ListFolder(const std::string&, const EntryVisitor&) override {}
-    bool CanReadFolder(const std::string&) override { return true; }
-    std::string FinalPath(const std::string&) override { return {}; }
-    bool RemoveEmptyFolder(const std::string&) override { return false; }
-    std::optional<DateTime> LastWriteTime(const std::string&) override { return std::nullopt; }
-};
-
 class NoClock final : public Clock {
 public:
     DateTime Now() const override { return {}; }
@@ -128,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const FormatSettings fs;
     static const NoClock clock;
-    static NoFiles files;
+    static fuzz::NoFiles files;
     static fuzz::NoCopier copier;
     static fuzz::NoReporter reporter;
 

@@ -231,16 +231,20 @@ bool Exists(const std::wstring& path)
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool SetLocalWriteTime(const std::wstring& path, const SYSTEMTIME& local)
+bool SetWriteTime(const std::wstring& path, const FILETIME& written)
 {
-    SYSTEMTIME utc{};
-    FILETIME written{};
-    if (!TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) || !SystemTimeToFileTime(&utc, &written))
-        return false;
     // Backup semantics open a folder as well as a file.
     const KernelHandle item(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return item && SetFileTime(item.Get(), nullptr, nullptr, &written);
+}
+
+bool SetLocalWriteTime(const std::wstring& path, const SYSTEMTIME& local)
+{
+    SYSTEMTIME utc{};
+    FILETIME written{};
+    return TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) && SystemTimeToFileTime(&utc, &written) &&
+           SetWriteTime(path, written);
 }
 
 bool IsFolder(const std::wstring& path)

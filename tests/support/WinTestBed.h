@@ -91,7 +91,8 @@ std::wstring PathMessageW(const char* sentence, const std::wstring& path);
 void WriteBytes(const std::wstring& path, const std::string& bytes);
 bool Exists(const std::wstring& path);
 bool IsFolder(const std::wstring& path);
-// Sets an item's (a file's or a folder's) last-write time to a moment of
-// local time, as the zone's rule for that moment gives it; false where it
+// Sets an item's (a file's or a folder's) last-write time, or to a moment
+// of local time as the zone's rule for that moment gives it; false where it
 // could not be set.
+bool SetWriteTime(const std::wstring& path, const FILETIME& written);
 bool SetLocalWriteTime(const std::wstring& path, const SYSTEMTIME& local);

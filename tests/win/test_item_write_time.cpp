@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include "KernelHandle.h"
 #include "WinFileSystem.h"
 #include "WinTestBed.h"
 #include "WinText.h"
@@ -18,14 +17,6 @@ FILETIME FileTimeOf(const SYSTEMTIME& utc)
     return ft;
 }
 
-void SetWritten(const std::wstring& path, const FILETIME& written)
-{
-    const KernelHandle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    ASSERT_TRUE(static_cast<bool>(file));
-    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &written));
-}
-
 TEST(ItemWriteTime, IsTheLocalTimeOfThatMomentWhateverTheSeason)
 {
     const TempFolder temp;
@@ -35,7 +26,7 @@ TEST(ItemWriteTime, IsTheLocalTimeOfThatMomentWhateverTheSeason)
     // A winter's and a summer's moment: each by the zone's rule of its own
     // season, which FileTimeToLocalFileTime would not give.
     for (const SYSTEMTIME utc : {SYSTEMTIME{2019, 1, 2, 15, 23, 50, 0, 0}, SYSTEMTIME{2019, 7, 1, 4, 0, 10, 5, 0}}) {
-        SetWritten(path, FileTimeOf(utc));
+        ASSERT_TRUE(SetWriteTime(path, FileTimeOf(utc)));
         SYSTEMTIME local{};
         ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local));
         const std::optional<DateTime> got = files.LastWriteTime(WideToUtf8(path));

@@ -489,6 +489,48 @@ TEST_F(TomeloExe, AFolderDatedTwiceOnOneDayGoesOntoItsFirstCopyNeverIntoIt)
     }
 }
 
+TEST_F(TomeloExe, APatternEndingInADotTakesOnlyNamesWithoutAnExtension)
+{
+    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
+    struct Case { const wchar_t* argument; std::vector<const wchar_t*> dated; std::vector<const wchar_t*> not_; };
+    const Case cases[] = {
+        {L"*.", {L"noext-x", L"ab-x"}, {L"with-x.txt", L"ab-x.txt"}},
+        {L"a?.", {L"ab-x"}, {L"ab-x.txt", L"noext-x"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::wstring folder = L"set" + std::to_wstring(n++) + L"\\";
+        CreateDirectoryW((temp.Wide() + folder).c_str(), nullptr);
+        for (const wchar_t* name : {L"noext", L"with.txt", L"ab", L"ab.txt"})
+            WriteBytes(temp.Wide() + folder + name, WideToUtf8(name));
+        Run(folder + c.argument);
+        for (const wchar_t* name : c.dated)
+            EXPECT_TRUE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
+        for (const wchar_t* name : c.not_)
+            EXPECT_FALSE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
+    }
+}
+
+// The entries of a folder, by name.
+std::set<std::wstring> Entries(const std::wstring& folder)
+{
+    std::set<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().wstring());
+    return names;
+}
+
+// What running something added to a folder, by name.
+std::set<std::wstring> Added(const std::wstring& folder, const std::function<void()>& run)
+{
+    const std::set<std::wstring> before = Entries(folder);
+    run();
+    std::set<std::wstring> added = Entries(folder);
+    for (const std::wstring& name : before)
+        added.erase(name);
+    return added;
+}
+
 // Each item's copy carries its own last write, never the day of the run.
 TEST_F(TomeloExe, WithTheItemsOwnDateEachCopyIsDatedByItsLastWriteInEveryMode)
 {
@@ -537,54 +579,10 @@ TEST_F(TomeloExe, TheSameUnchangedItemHandedOverTwiceMakesOneCopy)
     EXPECT_TRUE(first.dialogs.empty()) << Describe(first.dialogs);
     const ChildRun second = RunAnswering(app, Quote(report), temp.Wide(), IDYES);
     EXPECT_FALSE(second.dialogs.empty()) << "the shell asked nothing";
-    std::set<std::wstring> names;
-    for (const auto& entry : std::filesystem::directory_iterator(temp.Wide()))
-        if (entry.is_regular_file())
-            names.insert(entry.path().filename().wstring());
+    std::set<std::wstring> names = Entries(temp.Wide());
+    names.erase(L"app");   // the program's own folder
     EXPECT_EQ(names, (std::set<std::wstring>{L"report.doc", L"report_20190302.doc"}));
     EXPECT_EQ(ReadBytes(temp.Wide() + L"report_20190302.doc"), "report.doc");
-}
-
-TEST_F(TomeloExe, APatternEndingInADotTakesOnlyNamesWithoutAnExtension)
-{
-    Settings("HistoryType=0\r\nDateAddPosition=1\r\nDateFormat=\"'-x'\"\r\n");
-    struct Case { const wchar_t* argument; std::vector<const wchar_t*> dated; std::vector<const wchar_t*> not_; };
-    const Case cases[] = {
-        {L"*.", {L"noext-x", L"ab-x"}, {L"with-x.txt", L"ab-x.txt"}},
-        {L"a?.", {L"ab-x"}, {L"ab-x.txt", L"noext-x"}},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        const std::wstring folder = L"set" + std::to_wstring(n++) + L"\\";
-        CreateDirectoryW((temp.Wide() + folder).c_str(), nullptr);
-        for (const wchar_t* name : {L"noext", L"with.txt", L"ab", L"ab.txt"})
-            WriteBytes(temp.Wide() + folder + name, WideToUtf8(name));
-        Run(folder + c.argument);
-        for (const wchar_t* name : c.dated)
-            EXPECT_TRUE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
-        for (const wchar_t* name : c.not_)
-            EXPECT_FALSE(Exists(temp.Wide() + folder + name)) << WideToUtf8(c.argument) << " " << WideToUtf8(name);
-    }
-}
-
-// The entries of a folder, by name.
-std::set<std::wstring> Entries(const std::wstring& folder)
-{
-    std::set<std::wstring> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().wstring());
-    return names;
-}
-
-// What running something added to a folder, by name.
-std::set<std::wstring> Added(const std::wstring& folder, const std::function<void()>& run)
-{
-    const std::set<std::wstring> before = Entries(folder);
-    run();
-    std::set<std::wstring> added = Entries(folder);
-    for (const std::wstring& name : before)
-        added.erase(name);
-    return added;
 }
 
 TEST_F(TomeloExe, AWildcardTakesTheOriginalsNotTheirEarlierGenerations)
