@@ -108,7 +108,8 @@ public:
 };
 
 const char* const kKeys[] = {"HistoryType", "DateAddPosition", "DateFormat", "AskOverWrite",
-                             "NormalPosTop", "NormalPosLeft", "StayOnTop"};
+                             "NormalPosTop",  "NormalPosLeft",   "StayOnTop",  "DateSource"};
+constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 } // namespace
 
@@ -128,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each key holds one line of the input, or is missing when its bit is clear.
     MemoryProfiles profiles;
-    std::string stored[7];
-    for (int k = 0; k < 7; ++k) {
+    std::string stored[kKeyCount];
+    for (int k = 0; k < kKeyCount; ++k) {
         stored[k] = k == 0 ? text : in.Line();
         if (present & (1u << k))
             profiles.values[kKeys[k]] = stored[k];
@@ -147,10 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(NormalPosTop == ReferenceIntegerRule(read(4, ""), 0));
     FUZZ_CHECK(NormalPosLeft == ReferenceIntegerRule(read(5, ""), 0));
     FUZZ_CHECK(StayOnTop == (ReferenceIntegerRule(read(6, ""), 1) != 0));
+    // Only 1 is the item's own time; whatever else stands there is today.
+    FUZZ_CHECK(DateSource == (ReferenceIntegerRule(read(7, ""), 0) == 1 ? 1 : 0));
 
     // What is written is read back, whatever blanks or quotes the pattern holds.
     const bool history = HistoryType, ask = AskOverWrite, top = StayOnTop;
-    const int position = DateAddPosition, y = NormalPosTop, x = NormalPosLeft;
+    const int position = DateAddPosition, y = NormalPosTop, x = NormalPosLeft, source = DateSource;
     const std::string format = DateFormat;
     const auto writtenReadsBack = [&](MemoryProfiles& file) {
         const System writer{{clock, fs}, files, copier, reporter, file, sys.exeName};
@@ -159,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadSettings(writer);
         FUZZ_CHECK(HistoryType == history && AskOverWrite == ask && StayOnTop == top);
         FUZZ_CHECK(DateAddPosition == position && NormalPosTop == y && NormalPosLeft == x);
-        FUZZ_CHECK(DateFormat == format);
+        FUZZ_CHECK(DateFormat == format && DateSource == source);
     };
     MemoryProfiles file;
     writtenReadsBack(file);
